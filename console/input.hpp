@@ -1,0 +1,33 @@
+// Buffered bytes of standard input with lookahead, for the number reads.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace console {
+
+// Bytes from a descriptor (or from a fixed text, for tests) with as much
+// lookahead as a read needs. Reads from the descriptor only when a byte
+// beyond what is buffered is asked for, so typing ahead works line by line.
+class Input {
+  public:
+    static constexpr int kEnd = -1;
+
+    explicit Input(int fd) noexcept : fd_(fd) {}
+    [[nodiscard]] static Input fromText(std::string text);
+
+    // The byte k places ahead (0..255), or kEnd at end of input or on a read error.
+    [[nodiscard]] int peek(std::size_t k = 0);
+    // Drops n bytes that peek has seen.
+    void consume(std::size_t n = 1) noexcept;
+
+  private:
+    bool fill();
+
+    int fd_;
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,40 @@
+// Prompted number reads that insist on a defined value or report why not.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/input.hpp"
+
+namespace console {
+
+// Prints a prompt, reads one number and, on bad input, says why on standard
+// error, drops the rest of the input line and prompts again. Standard output
+// is flushed before every read so the prompt is on the screen first.
+class Prompter {
+  public:
+    Prompter(std::string_view program, Input& in, std::FILE* out = stdout,
+             std::FILE* err = stderr) noexcept
+        : program_(program), in_(in), out_(out), err_(err) {}
+
+    // Nothing when the input ended or the output failed; the reason has
+    // been reported on standard error by then.
+    [[nodiscard]] std::optional<int> askInt(std::string_view prompt);
+    [[nodiscard]] std::optional<float> askFloat(std::string_view prompt);
+
+    // Flushes standard output; false, after a message, when it cannot be written.
+    [[nodiscard]] bool flush();
+
+    // A message on standard error, after the output written so far.
+    void report(std::string_view message, std::string_view detail = {});
+
+  private:
+    std::string program_;
+    Input& in_;
+    std::FILE* out_;
+    std::FILE* err_;
+};
+
+}  // namespace console

@@ -1,0 +1,42 @@
+// The terminal itself (/dev/tty): one-key reads and the screen clear.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+
+namespace console {
+
+// Extended codes that follow a 0 for keys that give no character.
+namespace key {
+inline constexpr int kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
+                     kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83, kF1 = 59, kF10 = 68,
+                     kF11 = 133, kF12 = 134;
+}  // namespace key
+
+// The controlling terminal, opened once on first use and independent of
+// where standard input and output point.
+class Terminal {
+  public:
+    Terminal() = default;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal();
+
+    // The next key, without echo and without waiting for Enter: its byte, or
+    // 0 followed on the next call by the extended code of a key that gives no
+    // character; -1 without a terminal. Ctrl+C is the key 3. Standard output
+    // is flushed first.
+    [[nodiscard]] int readKey();
+
+    // Blanks the screen and homes the cursor; nothing without a terminal.
+    void clearScreen();
+
+  private:
+    [[nodiscard]] int descriptor();
+
+    int fd_ = -1;
+    bool opened_ = false;
+    std::optional<int> pending_;
+};
+
+}  // namespace console

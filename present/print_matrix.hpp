@@ -1,0 +1,17 @@
+// The matrix printer of the inverse program: plain or fraction cells.
+#pragma once
+
+#include <cstdio>
+
+#include "matrix/matrix.hpp"
+
+namespace present {
+
+// The largest denominator of a fraction cell.
+inline constexpr int kFractionDenominator = 10000;
+
+// Rows 1..n of m, each cell "%7.2f " (plain) or the fraction text and three
+// blanks, a line break after each row and one more after the last.
+void printMatrix(const mat::Matrix& m, int n, bool asFractions, std::FILE* out = stdout);
+
+}  // namespace present
