@@ -1,21 +1,17 @@
-// Cofactor expansion along the first row, each minor evaluated recursively.
-#include "determinant.hpp"
+// The determinant through the table of all sub-determinants of the last rows.
+#include "matrix/determinant.hpp"
 
-#include "running_sum.hpp"
+#include "matrix/expansion.hpp"
+#include "matrix/running_sum.hpp"
 
 namespace mat {
 
 float determinant(const Matrix& m, int n) {
     if (n < 1) return +0.0f;
     if (n == 1) return m(1, 1);
-    Matrix scratch = allocMatrix(n);
-    float sum = +0.0f;
-    for (int i = 1; i <= n; ++i) {
-        copyMatrix(scratch, m, n);
-        cutMinor(scratch, n, 1, i);
-        sum = addTerm(sum, determinant(scratch, n - 1), m(1, i), i % 2 == 0);
-    }
-    return sum;
+    const auto table = expansion::allocTable(n);
+    expansion::fillTable<addTerm>(table.get(), m, n);
+    return table[(expansion::Mask{1} << n) - 1];
 }
 
 }  // namespace mat
