@@ -9,12 +9,9 @@
 // n! of the plain recursion, with exactly the same bits.
 #pragma once
 
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
-
-#include "matrix/matrix.hpp"
 
 namespace mat::expansion {
 
@@ -22,19 +19,28 @@ using Mask = std::uint64_t;
 // One step of a running sum: sum + minor*entry, or minus it when subtract.
 using AddTermFn = float (*)(float sum, float minor, float entry, bool subtract) noexcept;
 
-// A table of 2^n floats, refused up front when it cannot fit in memory.
-// Throws std::bad_alloc.
+// The largest order whose masks fit the table index.
+inline constexpr int kMaxOrder = 62;
+
+// A table of 2^n floats, refused up front (std::bad_alloc) when it cannot fit in memory.
 [[nodiscard]] std::unique_ptr<float[]> allocTable(int n);
 
-// Fills the masks of popcount `size` (at least 2) in `dst`: the determinant of
-// the rows whose first row holds `firstRow` (0-based entries by column) and
-// whose remaining rows are already in `below` at popcount size-1.
-template <AddTermFn addTerm>
-void fillLayer(float* dst, const float* below, const float* firstRow, int n, int size) noexcept;
+// What to compute into a table: for every column set whose size s lies in
+// first..last (first >= 2), the expansion along the row row[s] (its entries,
+// 0-based by column) over the sets of size s-1 found in below[s].
+struct Plan {
+    int n = 0;
+    int first = 2;
+    int last = 0;
+    std::array<const float*, kMaxOrder + 1> row{};
+    std::array<const float*, kMaxOrder + 1> below{};
+    // A table defined at every mask that the sets outside first..last may read
+    // harmlessly while they ride along with the ones computed.
+    const float* anyDefined = nullptr;
+};
 
-// The table of the last s rows of m for every column mask (s = popcount).
 template <AddTermFn addTerm>
-void fillTable(float* table, const Matrix& m, int n) noexcept;
+void fill(float* table, const Plan& plan) noexcept;
 
 }  // namespace mat::expansion
 

@@ -1,18 +1,13 @@
-// The inner loops of the table-driven expansion, kept in a header so that a
-// rounding step can be inlined into them.
+// The inner loop of the table-driven expansion, kept in a header so that a
+// rounding step can be inlined into it.
 #pragma once
+
+#include <bit>
 
 #include "matrix/expansion.hpp"
 
 namespace mat::expansion {
 namespace detail {
-
-// The next larger mask with the same number of bits set.
-[[nodiscard]] inline Mask nextSameSize(Mask x) noexcept {
-    const Mask low = x & (~x + 1);
-    const Mask ripple = x + low;
-    return ripple | (((x ^ ripple) >> 2) / low);
-}
 
 // Takes the lowest set column off `rest`, returning its bit.
 [[nodiscard]] inline Mask takeLowest(Mask& rest) noexcept {
@@ -21,72 +16,62 @@ namespace detail {
     return bit;
 }
 
-[[nodiscard]] inline int column(Mask bit) noexcept {
-    return std::countr_zero(bit);
-}
+// One column set being expanded: where its terms come from and whether it is
+// one of the sets the plan asks for.
+struct Chain {
+    Mask mask;
+    const float* row;
+    const float* below;
+    bool wanted;
+};
 
-// The determinant of one column set: terms in ascending column order, plus
-// for the 1st, 3rd, ... column and minus for the others.
-template <AddTermFn addTerm>
-[[nodiscard]] inline float expandOne(const float* below, const float* row, Mask mask) noexcept {
-    float sum = +0.0f;
-    Mask rest = mask;
-    for (bool subtract = false; rest != 0; subtract = !subtract) {
-        const Mask bit = takeLowest(rest);
-        sum = addTerm(sum, below[mask ^ bit], row[column(bit)], subtract);
-    }
-    return sum;
-}
-
-// Four column sets of the same size at once: their running sums are
-// independent chains, which keeps the floating-point unit busy while each
-// chain waits for its own rounding.
-template <AddTermFn addTerm>
-inline void expandFour(float* dst, const float* below, const float* row, const Mask (&masks)[4],
-                       int size) noexcept {
-    float s0 = +0.0f, s1 = +0.0f, s2 = +0.0f, s3 = +0.0f;
-    Mask r0 = masks[0], r1 = masks[1], r2 = masks[2], r3 = masks[3];
-    for (int t = 0; t < size; ++t) {
-        const bool subtract = (t & 1) != 0;
-        const Mask b0 = takeLowest(r0), b1 = takeLowest(r1), b2 = takeLowest(r2),
-                   b3 = takeLowest(r3);
-        s0 = addTerm(s0, below[masks[0] ^ b0], row[column(b0)], subtract);
-        s1 = addTerm(s1, below[masks[1] ^ b1], row[column(b1)], subtract);
-        s2 = addTerm(s2, below[masks[2] ^ b2], row[column(b2)], subtract);
-        s3 = addTerm(s3, below[masks[3] ^ b3], row[column(b3)], subtract);
-    }
-    dst[masks[0]] = s0;
-    dst[masks[1]] = s1;
-    dst[masks[2]] = s2;
-    dst[masks[3]] = s3;
+[[nodiscard]] inline Chain chainFor(const Plan& plan, Mask mask, int size) noexcept {
+    const bool wanted = size >= plan.first && size <= plan.last;
+    return wanted ? Chain{mask, plan.row[size], plan.below[size], true}
+                  : Chain{mask, plan.row[plan.first], plan.anyDefined, false};
 }
 
 }  // namespace detail
 
+// The masks are visited in ascending order, four at a time: a set of the low
+// n-2 columns together with each choice of the two highest columns. Their
+// terms over the low columns come first and are alike in sign, so the four
+// running sums advance side by side as independent chains, keeping the
+// floating-point unit busy while each waits for its own rounding; the terms
+// of the two highest columns come last and read the sets just finished. In
+// ascending order every set a term reads is complete before it is read, and
+// the reads sweep through the table in a few sequential streams.
 template <AddTermFn addTerm>
-void fillLayer(float* dst, const float* below, const float* firstRow, int n, int size) noexcept {
-    const Mask end = Mask{1} << n;
-    Mask mask = (Mask{1} << size) - 1;
-    Mask group[4];
-    int filled = 0;
-    for (; mask < end; mask = detail::nextSameSize(mask)) {
-        group[filled++] = mask;
-        if (filled == 4) {
-            detail::expandFour<addTerm>(dst, below, firstRow, group, size);
-            filled = 0;
+void fill(float* table, const Plan& plan) noexcept {
+    if (plan.first > plan.last) return;
+    const int n = plan.n;
+    const Mask high1 = Mask{1} << (n - 2), high2 = Mask{1} << (n - 1);
+    int size = 0;
+    for (Mask low = 0; low < high1; size += 1 - std::countr_one(low), ++low) {
+        if (size + 2 < plan.first || size > plan.last) continue;
+        const detail::Chain c0 = detail::chainFor(plan, low, size);
+        const detail::Chain c1 = detail::chainFor(plan, low | high1, size + 1);
+        const detail::Chain c2 = detail::chainFor(plan, low | high2, size + 1);
+        const detail::Chain c3 = detail::chainFor(plan, low | high1 | high2, size + 2);
+        float s0 = +0.0f, s1 = +0.0f, s2 = +0.0f, s3 = +0.0f;
+        Mask rest = low;
+        for (bool subtract = false; rest != 0; subtract = !subtract) {
+            const Mask bit = detail::takeLowest(rest);
+            const int col = std::countr_zero(bit);
+            s0 = addTerm(s0, c0.below[c0.mask ^ bit], c0.row[col], subtract);
+            s1 = addTerm(s1, c1.below[c1.mask ^ bit], c1.row[col], subtract);
+            s2 = addTerm(s2, c2.below[c2.mask ^ bit], c2.row[col], subtract);
+            s3 = addTerm(s3, c3.below[c3.mask ^ bit], c3.row[col], subtract);
         }
-    }
-    for (int k = 0; k < filled; ++k) {
-        dst[group[k]] = detail::expandOne<addTerm>(below, firstRow, group[k]);
-    }
-}
-
-template <AddTermFn addTerm>
-void fillTable(float* table, const Matrix& m, int n) noexcept {
-    const float* last = &m(n, 1);
-    for (int c = 0; c < n; ++c) table[Mask{1} << c] = last[c];  // the entries' own bits
-    for (int size = 2; size <= n; ++size) {
-        fillLayer<addTerm>(table, table, &m(n - size + 1, 1), n, size);
+        const bool odd = (size & 1) != 0;
+        if (c0.wanted) table[c0.mask] = s0;
+        s1 = addTerm(s1, c1.below[c1.mask ^ high1], c1.row[n - 2], odd);
+        if (c1.wanted) table[c1.mask] = s1;
+        s2 = addTerm(s2, c2.below[c2.mask ^ high2], c2.row[n - 1], odd);
+        if (c2.wanted) table[c2.mask] = s2;
+        s3 = addTerm(s3, c3.below[c3.mask ^ high1], c3.row[n - 2], odd);
+        s3 = addTerm(s3, c3.below[c3.mask ^ high2], c3.row[n - 1], !odd);
+        if (c3.wanted) table[c3.mask] = s3;
     }
 }
 

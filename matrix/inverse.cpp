@@ -3,8 +3,7 @@
 
 #include <utility>
 
-#include "matrix/expansion.hpp"
-#include "matrix/running_sum.hpp"
+#include "matrix/minor_tables.hpp"
 #include "present/print_matrix.hpp"
 
 namespace mat {
@@ -20,48 +19,6 @@ float power(float x, int k) noexcept {
 namespace {
 
 using expansion::Mask;
-
-// Every minor of an order-n matrix (n >= 2) from two tables. The expansion of
-// the minor without row i along its first row asks for the last s rows of
-// the matrix without row i: while row i is above them these are the last s
-// rows of the whole matrix, whose table also gives the determinant; below
-// that the rows shift past row i, and a second table, refilled for each i,
-// holds the sub-determinants that differ.
-class MinorTables {
-  public:
-    MinorTables(const Matrix& m, int n) : m_(m), n_(n), whole_(expansion::allocTable(n)) {
-        expansion::fillTable<addTerm>(whole_.get(), m, n);
-    }
-
-    [[nodiscard]] float determinant() const noexcept { return whole_[full()]; }
-
-    // The minors without row i, indexed by their column set; valid until the next call.
-    [[nodiscard]] const float* withoutRow(int i) {
-        if (i == 1) return whole_.get();
-        if (!cut_) cut_ = expansion::allocTable(n_);
-        // Sizes that reach past row i: their first row lies above it.
-        for (int size = n_ - i + 1; size <= n_ - 1; ++size) fillWithoutRow(i, size);
-        return cut_.get();
-    }
-
-    [[nodiscard]] Mask full() const noexcept { return (Mask{1} << n_) - 1; }
-
-  private:
-    void fillWithoutRow(int i, int size) noexcept {
-        const int firstRow = n_ - size;
-        if (size == 1) {
-            for (int c = 0; c < n_; ++c) cut_[Mask{1} << c] = (&m_(firstRow, 1))[c];
-            return;
-        }
-        const float* below = size - 1 >= n_ - i + 1 ? cut_.get() : whole_.get();
-        expansion::fillLayer<addTerm>(cut_.get(), below, &m_(firstRow, 1), n_, size);
-    }
-
-    const Matrix& m_;
-    int n_;
-    std::unique_ptr<float[]> whole_;
-    std::unique_ptr<float[]> cut_;
-};
 
 // Entry [i][j] is (-1)^(i+j) times the determinant of m without row i and column j.
 void fillSignedMinors(Matrix& r, MinorTables& tables, int n) {
