@@ -32,11 +32,13 @@ void preferHugePages(float* table, std::size_t bytes) noexcept {
 
 }  // namespace
 
-std::unique_ptr<float[]> allocTable(int n) {
-    if (n < 0 || n > kMaxOrder) throw std::bad_alloc{};
+std::unique_ptr<float[]> allocTable(int n, int alongside) {
+    if (n < 0 || n > kMaxOrder || alongside < 1) throw std::bad_alloc{};
     const Mask count = Mask{1} << n;
     const auto bytes = affordableBytes(count, sizeof(float));
-    if (!bytes) throw std::bad_alloc{};
+    if (!bytes || !affordableBytes(count, sizeof(float) * static_cast<std::size_t>(alongside))) {
+        throw std::bad_alloc{};
+    }
     auto table = std::make_unique_for_overwrite<float[]>(count);
     preferHugePages(table.get(), *bytes);
     return table;

@@ -22,8 +22,9 @@ using AddTermFn = float (*)(float sum, float minor, float entry, bool subtract) 
 // The largest order whose masks fit the table index.
 inline constexpr int kMaxOrder = 62;
 
-// A table of 2^n floats, refused up front (std::bad_alloc) when it cannot fit in memory.
-[[nodiscard]] std::unique_ptr<float[]> allocTable(int n);
+// A table of 2^n floats, refused up front (std::bad_alloc) unless `alongside`
+// such tables fit in memory together.
+[[nodiscard]] std::unique_ptr<float[]> allocTable(int n, int alongside = 1);
 
 // What to compute into a table: for every column set whose size s lies in
 // first..last (first >= 2), the expansion along the row row[s] (its entries,

@@ -45,7 +45,7 @@ std::optional<Matrix> adjugate(const Matrix& m, int n, float& d) {
         r(1, 1) = 1.0f;  // the minor of the single entry is empty
         return r;
     }
-    MinorTables tables{m, n};
+    MinorTables tables{m, n, MinorTables::Use::minors};
     d = tables.determinant();
     if (d == 0.0f) return std::nullopt;
     Matrix r = allocMatrix(n);

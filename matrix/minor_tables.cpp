@@ -16,7 +16,8 @@ void fillSingles(float* table, const Matrix& m, int row, int n) noexcept {
 
 }  // namespace
 
-MinorTables::MinorTables(const Matrix& m, int n) : m_(m), n_(n), whole_(expansion::allocTable(n)) {
+MinorTables::MinorTables(const Matrix& m, int n, Use use)
+    : m_(m), n_(n), whole_(expansion::allocTable(n, use == Use::minors ? 2 : 1)) {
     whole_[0] = +0.0f;  // read, never used, by the empty set riding along
     fillSingles(whole_.get(), m, n, n);
     expansion::Plan plan{.n = n, .first = 2, .last = n};

@@ -17,8 +17,12 @@ namespace mat {
 // sizes that reach past row i need a second table. Throws std::bad_alloc when
 // a table cannot be had.
 class MinorTables {
-  public:
-    MinorTables(const Matrix& m, int n);
+public:
+    enum class Use { determinant, minors };
+
+    // For Use::minors the memory of both tables is checked up front, so that
+    // an order too large is refused before any work is done.
+    MinorTables(const Matrix& m, int n, Use use);
 
     [[nodiscard]] float determinant() const noexcept { return whole_[full()]; }
 
@@ -28,7 +32,7 @@ class MinorTables {
 
     [[nodiscard]] expansion::Mask full() const noexcept { return (expansion::Mask{1} << n_) - 1; }
 
-  private:
+private:
     const Matrix& m_;
     int n_;
     std::unique_ptr<float[]> whole_;

@@ -28,7 +28,7 @@ using testing_support::fromBits;
 enum class Kind { smallInteger, decimal, huge, tiny, subnormal, signedZero, anyFinite };
 
 class MatrixMaker {
-  public:
+public:
     explicit MatrixMaker(unsigned seed) : random_(seed) {}
 
     // A random matrix of one of several families; the seed names it in failures.
@@ -54,7 +54,7 @@ class MatrixMaker {
         return m;
     }
 
-  private:
+private:
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
     float entry(Kind kind) {

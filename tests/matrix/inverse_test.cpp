@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "tests/support/matrices.hpp"
 
 namespace {
@@ -19,7 +21,7 @@ struct Outcome {
 };
 
 class InverseTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { mat::fractionMode = false; }
 
     static Outcome invert(const mat::Matrix& m, int n) {
@@ -95,6 +97,13 @@ TEST_F(InverseTest, FractionModeGivesTheSameBitsAndOnlyTheHeading) {
     EXPECT_EQ(fractions.printed, "\nMatrix ^ -1:\n");
     EXPECT_NE(plain.printed.find("Determ*(Matrix ^ -1):"), std::string::npos);
     EXPECT_EQ(bitRows(m, 3), before) << "the source matrix is left unchanged";
+}
+
+TEST_F(InverseTest, RefusesAnOrderWhoseTablesCannotFitBeforePrintingAnything) {
+    const mat::Matrix m = mat::allocMatrix(40);
+    std::string printed = captured(
+        [&](std::FILE* out) { EXPECT_THROW((void)mat::inverse(m, 40, out), std::bad_alloc); });
+    EXPECT_EQ(printed, "");
 }
 
 TEST(Power, RepeatedMultiplication) {
