@@ -13,7 +13,7 @@ namespace mat {
 // Entries are left uninitialised by allocMatrix, so a huge matrix costs no
 // memory until its entries are written.
 class Matrix {
-  public:
+public:
     Matrix() = default;
     Matrix(const Matrix&) = delete;
     Matrix& operator=(const Matrix&) = delete;
@@ -34,7 +34,7 @@ class Matrix {
     // The order the matrix was allocated with; -1 for a matrix without rows.
     [[nodiscard]] int capacity() const noexcept { return static_cast<int>(stride_) - 1; }
 
-  private:
+private:
     friend Matrix allocMatrix(int n);
     Matrix(std::unique_ptr<float[]> cells, std::size_t stride) noexcept
         : cells_(std::move(cells)), stride_(stride) {}
