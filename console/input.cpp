@@ -1,29 +1,56 @@
+// Buffered reading of a descriptor with a lookahead that never grows past what is asked for.
 #include "console/input.hpp"
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 namespace console {
+namespace {
+
+// One read(2) asks for this much; a terminal returns a line at a time anyway.
+constexpr std::size_t kChunk = 4096;
+
+}  // namespace
+
 Input Input::fromText(std::string text) {
     Input in{-1};
     in.buffer_ = std::move(text);
     return in;
 }
+
+// Drops what has been consumed, so only the unread lookahead is kept.
+void Input::compact() {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+}
+
+// Appends the next chunk of the descriptor. End of file and every error but
+// an interruption (a closed descriptor, EIO after a hang-up) end the input
+// for good, so a failing descriptor is never asked again.
 bool Input::fill() {
     if (ended_ || fd_ < 0) return false;
-    char chunk[4096];
-    const ssize_t got = ::read(fd_, chunk, sizeof chunk);
-    if (got <= 0) {
-        ended_ = true;
-        return false;
-    }
-    buffer_.append(chunk, static_cast<std::size_t>(got));
-    return true;
+    compact();
+    const std::size_t old = buffer_.size();
+    buffer_.resize(old + kChunk);
+    ssize_t got = 0;
+    do {
+        got = ::read(fd_, buffer_.data() + old, kChunk);
+    } while (got < 0 && errno == EINTR);
+    buffer_.resize(old + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got <= 0) ended_ = true;
+    return got > 0;
 }
+
 int Input::peek(std::size_t k) {
     while (pos_ + k >= buffer_.size())
         if (!fill()) return kEnd;
     return static_cast<unsigned char>(buffer_[pos_ + k]);
 }
+
 void Input::consume(std::size_t n) noexcept {
-    pos_ += n;
+    pos_ = std::min(pos_ + n, buffer_.size());
 }
+
 }  // namespace console

@@ -1,4 +1,4 @@
-// Buffered bytes of standard input with lookahead, for the number reads.
+// Buffered bytes of standard input with a bounded lookahead, for the number reads.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +9,11 @@ namespace console {
 // Bytes from a descriptor (or from a fixed text, for tests) with as much
 // lookahead as a read needs. Reads from the descriptor only when a byte
 // beyond what is buffered is asked for, so typing ahead works line by line.
+// Consumed bytes are dropped before the next read from the descriptor, so
+// the memory held stays at the lookahead asked for plus one chunk, however
+// long the input.
 class Input {
-  public:
+public:
     static constexpr int kEnd = -1;
 
     explicit Input(int fd) noexcept : fd_(fd) {}
@@ -21,8 +24,12 @@ class Input {
     // Drops n bytes that peek has seen.
     void consume(std::size_t n = 1) noexcept;
 
-  private:
+    // Bytes of memory the buffer holds, consumed or not; lets tests check the bound.
+    [[nodiscard]] std::size_t held() const noexcept { return buffer_.capacity(); }
+
+private:
     bool fill();
+    void compact();
 
     int fd_;
     std::string buffer_;

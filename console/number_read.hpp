@@ -23,7 +23,12 @@ struct NumberRead {
 };
 
 // Skips blanks and line breaks, then takes the longest prefix that forms a
-// number and leaves the rest in the input for the next read.
+// number and leaves the rest in the input for the next read: "1.5abc" gives
+// 1.5 and leaves "abc", "1e" gives 1 and leaves "e". A float may be decimal
+// or hexadecimal ("0x1p3"); an int is decimal only, so "0x1p3" gives 0.
+// A number of any length is read in bounded memory and still gives the
+// correctly rounded float; one too small for a float gives the nearest one
+// (a subnormal or a zero, with its sign).
 [[nodiscard]] NumberRead<int> scanInt(Input& in);
 [[nodiscard]] NumberRead<float> scanFloat(Input& in);
 

@@ -1,0 +1,125 @@
+// Input from a descriptor: lookahead, the end of input, and memory that stays bounded.
+#include "console/input.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/number_read.hpp"
+#include "read_support.hpp"
+
+namespace console {
+namespace {
+
+// Far below the megabyte fed in, well above one read's chunk plus the lookahead.
+constexpr std::size_t kHeldBound = 16 * 1024;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A temporary file holding text, with its descriptor at the start.
+class TextFile {
+public:
+    explicit TextFile(const std::string& text) : file_(std::tmpfile()) {
+        if (!file_) throw std::runtime_error("no temporary file");
+        std::fwrite(text.data(), 1, text.size(), file_.get());
+        std::fflush(file_.get());
+        ::lseek(fd(), 0, SEEK_SET);
+    }
+    [[nodiscard]] int fd() const { return fileno(file_.get()); }
+
+private:
+    std::unique_ptr<std::FILE, FileCloser> file_;
+};
+
+TEST(InputTest, PeeksAheadAndConsumesFromADescriptor) {
+    const TextFile file{"ab"};
+    Input in{file.fd()};
+    EXPECT_EQ(in.peek(1), 'b');
+    EXPECT_EQ(in.peek(2), Input::kEnd);
+    in.consume();
+    EXPECT_EQ(in.peek(), 'b');
+    in.consume(5);  // more than is there: the input is simply empty
+    EXPECT_EQ(in.peek(), Input::kEnd);
+}
+
+TEST(InputTest, AClosedDescriptorIsTheEndOfInput) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    Input in{fds[0]};
+    EXPECT_EQ(in.peek(), Input::kEnd);
+    EXPECT_EQ(scanInt(in).status, ReadStatus::ended);
+}
+
+TEST(InputTest, HighBytesArePeekedAsPositive) {
+    Input in = Input::fromText("\xff");
+    EXPECT_EQ(in.peek(), 0xff);
+}
+
+struct HugeCase {
+    const char* name;
+    std::string text;
+    ReadStatus intStatus;
+    ReadStatus floatStatus;
+    std::string textSeen;  // what a message would quote
+};
+
+void PrintTo(const HugeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A megabyte word is read through without being held: what the input keeps
+// stays within one chunk plus the lookahead.
+class HugeWordTest : public testing::TestWithParam<HugeCase> {};
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+TEST_P(HugeWordTest, MemoryStaysBounded) {
+    const HugeCase& c = GetParam();
+    const TextFile file{c.text + "\n5\n"};
+    Input in{file.fd()};
+    const NumberRead<float> asFloat = scanFloat(in);
+    EXPECT_EQ(asFloat.status, c.floatStatus);
+    EXPECT_EQ(asFloat.text, c.textSeen);
+    dropLine(in);
+    EXPECT_EQ(scanFloat(in).value, 5.0f);
+    EXPECT_LE(in.held(), kHeldBound);
+
+    const TextFile again{c.text + "\n5\n"};
+    Input second{again.fd()};
+    EXPECT_EQ(scanInt(second).status, c.intStatus);
+    dropLine(second);
+    EXPECT_EQ(scanInt(second).value, 5);
+    EXPECT_LE(second.held(), kHeldBound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HugeWordTest,
+    testing::Values(HugeCase{"letters", std::string(kMegabyte, 'a'), ReadStatus::notNumber,
+                             ReadStatus::notNumber, std::string(40, 'a')},
+                    HugeCase{"digits", std::string(kMegabyte, '7'), ReadStatus::outOfRange,
+                             ReadStatus::notFinite, std::string(40, '7')},
+                    HugeCase{"fraction", "0." + std::string(kMegabyte, '0') + "1e1048577",
+                             ReadStatus::ok, ReadStatus::ok, "0." + std::string(38, '0')},
+                    HugeCase{"nanPayload", "nan(" + std::string(kMegabyte, 'b') + ")",
+                             ReadStatus::notNumber, ReadStatus::notFinite, "nan"},
+                    HugeCase{"binary", std::string(kMegabyte, '\x01'), ReadStatus::notNumber,
+                             ReadStatus::notNumber, std::string(40, '\x01')}),
+    [](const testing::TestParamInfo<HugeCase>& info) { return std::string(info.param.name); });
+
+TEST(HugeWordTest, AMegabyteFractionStillRoundsCorrectly) {
+    const TextFile file{"0." + std::string(kMegabyte, '0') + "1e1048577"};
+    Input in{file.fd()};
+    const NumberRead<float> read = scanFloat(in);
+    ASSERT_EQ(read.status, ReadStatus::ok);
+    EXPECT_EQ(test::bitsOf(read.value), 0x3f800000u);
+}
+
+}  // namespace
+}  // namespace console
