@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/input.hpp"
+#include "console/number_read.hpp"
 
 namespace console {
 
@@ -14,7 +15,7 @@ namespace console {
 // error, drops the rest of the input line and prompts again. Standard output
 // is flushed before every read so the prompt is on the screen first.
 class Prompter {
-  public:
+public:
     Prompter(std::string_view program, Input& in, std::FILE* out = stdout,
              std::FILE* err = stderr) noexcept
         : program_(program), in_(in), out_(out), err_(err) {}
@@ -24,17 +25,25 @@ class Prompter {
     [[nodiscard]] std::optional<int> askInt(std::string_view prompt);
     [[nodiscard]] std::optional<float> askFloat(std::string_view prompt);
 
-    // Flushes standard output; false, after a message, when it cannot be written.
+    // Flushes standard output; false, after a message, when it cannot be
+    // written. The message is given once; the failure is kept from then on.
     [[nodiscard]] bool flush();
 
     // A message on standard error, after the output written so far.
     void report(std::string_view message, std::string_view detail = {});
 
-  private:
+private:
+    template <class T>
+    std::optional<T> ask(std::string_view prompt, NumberRead<T> (*scan)(Input&));
+    [[nodiscard]] bool showPrompt(std::string_view prompt);
+    // Says why a read gave no number; false when there is nothing more to read.
+    bool reject(ReadStatus status, std::string_view text);
+
     std::string program_;
     Input& in_;
     std::FILE* out_;
     std::FILE* err_;
+    bool outputFailed_ = false;
 };
 
 }  // namespace console

@@ -1,0 +1,211 @@
+// The prompted reads: messages for bad input, prompting again, the end of input, failed output.
+#include "console/prompter.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "read_support.hpp"
+
+namespace console {
+namespace {
+
+// A FILE* that writes into memory, for the exact bytes a prompter writes.
+class Capture {
+public:
+    Capture() : file_(::open_memstream(&data_, &size_)) {}
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    ~Capture() {
+        std::fclose(file_);
+        std::free(data_);
+    }
+    [[nodiscard]] std::FILE* file() const { return file_; }
+    [[nodiscard]] std::string text() {
+        std::fflush(file_);
+        return {data_, size_};
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
+
+enum class Ask { integer, real };
+
+struct DialogueCase {
+    const char* name;
+    std::string input;
+    std::vector<Ask> asks;
+    std::string answers;  // each answer's value, or "-" for none, joined by blanks
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const DialogueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string answer(Prompter& prompter, Ask ask) {
+    if (ask == Ask::integer) {
+        const std::optional<int> value = prompter.askInt("n: ");
+        return value ? std::to_string(*value) : "-";
+    }
+    const std::optional<float> value = prompter.askFloat("x: ");
+    if (!value) return "-";
+    char bits[16];
+    std::snprintf(bits, sizeof bits, "%08x", test::bitsOf(*value));
+    return bits;
+}
+
+class PrompterTest : public testing::TestWithParam<DialogueCase> {};
+
+TEST_P(PrompterTest, AsksUntilANumberIsRead) {
+    const DialogueCase& c = GetParam();
+    Input in = Input::fromText(c.input);
+    Capture out, err;
+    Prompter prompter{"determ", in, out.file(), err.file()};
+    std::string answers;
+    for (const Ask ask : c.asks) answers += (answers.empty() ? "" : " ") + answer(prompter, ask);
+    EXPECT_EQ(answers, c.answers);
+    EXPECT_EQ(out.text(), c.out);
+    EXPECT_EQ(err.text(), c.err);
+}
+
+using enum Ask;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrompterTest,
+    testing::Values(DialogueCase{"Plain", "5\n", {integer}, "5", "n: ", ""},
+                    DialogueCase{"SeveralOnOneLine",
+                                 "2 1.5 -0\n",
+                                 {integer, real, real},
+                                 "2 3fc00000 80000000",
+                                 "n: x: x: ",
+                                 ""},
+                    DialogueCase{"NotANumberDropsTheLine",
+                                 "abc 7\n8\n",
+                                 {integer},
+                                 "8",
+                                 "n: n: ",
+                                 "Not a number: abc\n"},
+                    DialogueCase{"OutOfRange",
+                                 "99999999999 1\n-99999999999\n-3\n",
+                                 {integer},
+                                 "-3",
+                                 "n: n: n: ",
+                                 "Out of range: 99999999999\nOut of range: -99999999999\n"},
+                    DialogueCase{"NotFinite",
+                                 "1e39 2\n-inf\nnan(7)\n0.5\n",
+                                 {real},
+                                 "3f000000",
+                                 "x: x: x: x: ",
+                                 "Not a finite number: 1e39\nNot a finite number: -inf\n"
+                                 "Not a finite number: nan(7)\n"},
+                    DialogueCase{"UnderflowIsTaken", "1e-50\n", {real}, "00000000", "x: ", ""},
+                    DialogueCase{"RestOfANumberIsTheNextRead",
+                                 "1.5abc\n2\n",
+                                 {real, real},
+                                 "3fc00000 40000000",
+                                 "x: x: x: ",
+                                 "Not a number: abc\n"},
+                    DialogueCase{"LongWordIsCut",
+                                 std::string(100, 'z') + "\n1\n",
+                                 {integer},
+                                 "1",
+                                 "n: n: ",
+                                 "Not a number: " + std::string(40, 'z') + "\n"},
+                    DialogueCase{"ControlBytesAreEscaped",
+                                 std::string("\0\x1b[31m\x7f\xc5\xb9\\\n4\n", 13),
+                                 {integer},
+                                 "4",
+                                 "n: n: ",
+                                 "Not a number: \\x00\\x1b[31m\\x7f\\xc5\\xb9\\\n"},
+                    DialogueCase{"EndOfInput", "", {integer}, "-", "n: ", "determ: input ended\n"},
+                    DialogueCase{"EndAfterBadInput",
+                                 "x",
+                                 {real},
+                                 "-",
+                                 "x: x: ",
+                                 "Not a number: x\ndeterm: input ended\n"},
+                    DialogueCase{"EndInTheMiddle",
+                                 "1 2\n",
+                                 {real, real, real},
+                                 "3f800000 40000000 -",
+                                 "x: x: x: ",
+                                 "determ: input ended\n"}),
+    [](const testing::TestParamInfo<DialogueCase>& info) { return std::string(info.param.name); });
+
+// Both streams on one file, the way a terminal shows them, to see their order.
+class SharedFile {
+public:
+    SharedFile() : file_(std::tmpfile()) {
+        out_ = ::fdopen(::dup(fileno(file_)), "w");
+        err_ = ::fdopen(::dup(fileno(file_)), "w");
+        std::setvbuf(err_, nullptr, _IONBF, 0);
+    }
+    ~SharedFile() {
+        std::fclose(out_);
+        std::fclose(err_);
+        std::fclose(file_);
+    }
+    std::FILE* out() const { return out_; }
+    std::FILE* err() const { return err_; }
+    std::string text() const {
+        std::string all;
+        ::lseek(fileno(file_), 0, SEEK_SET);
+        char chunk[256];
+        for (ssize_t got; (got = ::read(fileno(file_), chunk, sizeof chunk)) > 0;)
+            all.append(chunk, static_cast<std::size_t>(got));
+        return all;
+    }
+
+private:
+    std::FILE* file_;
+    std::FILE* out_;
+    std::FILE* err_;
+};
+
+TEST(PrompterOrder, MessagesComeAfterTheOutputBeforeThem) {
+    SharedFile shared;
+    Input in = Input::fromText("x\n");
+    Prompter prompter{"kavrel", in, shared.out(), shared.err()};
+    EXPECT_FALSE(prompter.askInt("size: "));
+    std::fputs("partial", shared.out());
+    prompter.report("Not enough memory for a matrix of order ", "9");
+    EXPECT_EQ(shared.text(),
+              "size: Not a number: x\nsize: kavrel: input ended\n"
+              "partialNot enough memory for a matrix of order 9\n");
+}
+
+TEST(PrompterOutput, AFailedWriteIsReportedOnceAndEndsTheReads) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    Input in = Input::fromText("1 2\n");
+    Capture err;
+    Prompter prompter{"determ", in, full, err.file()};
+    EXPECT_FALSE(prompter.askInt("n: "));
+    EXPECT_FALSE(prompter.askFloat("x: "));
+    EXPECT_FALSE(prompter.flush());
+    EXPECT_EQ(err.text(), "determ: cannot write output: No space left on device\n");
+    EXPECT_EQ(test::restOf(in), "1 2\n");  // nothing was read for a prompt that was not seen
+    std::fclose(full);
+}
+
+TEST(PrompterOutput, FlushSucceedsOnAWorkingStream) {
+    Input in = Input::fromText("");
+    Capture out, err;
+    Prompter prompter{"determ", in, out.file(), err.file()};
+    std::fputs("abc", out.file());
+    EXPECT_TRUE(prompter.flush());
+    EXPECT_EQ(out.text(), "abc");
+    EXPECT_EQ(err.text(), "");
+}
+
+}  // namespace
+}  // namespace console
