@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "console/unique_fd.hpp"
+
 namespace console {
 
 // Extended codes that follow a 0 for keys that give no character.
@@ -14,29 +16,33 @@ inline constexpr int kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77
 }  // namespace key
 
 // The controlling terminal, opened once on first use and independent of
-// where standard input and output point.
+// where standard input and output point. The one owner of the terminal's
+// settings: a key read changes them only for its own duration and puts them
+// back afterwards, also when a termination signal arrives meanwhile.
 class Terminal {
-  public:
+public:
     Terminal() = default;
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
-    ~Terminal();
+    ~Terminal() = default;
 
     // The next key, without echo and without waiting for Enter: its byte, or
     // 0 followed on the next call by the extended code of a key that gives no
-    // character; -1 without a terminal. Ctrl+C is the key 3. Standard output
-    // is flushed first.
+    // character; -1 without a terminal, or when the terminal hung up or ended.
+    // Ctrl+C is the key 3. Standard output is flushed first.
     [[nodiscard]] int readKey();
 
     // Blanks the screen and homes the cursor; nothing without a terminal.
     void clearScreen();
 
-  private:
+private:
     [[nodiscard]] int descriptor();
+    [[nodiscard]] int readRawKey(int fd);
 
-    int fd_ = -1;
+    UniqueFd fd_;
     bool opened_ = false;
-    std::optional<int> pending_;
+    std::optional<int> pending_;  // the extended code owed after a 0
+    std::optional<int> unread_;   // a byte read past the last key
 };
 
 }  // namespace console
