@@ -1,0 +1,16 @@
+// Typing a dialogue into a session, waiting for each prompt first.
+#include "tests/e2e/dialogue.hpp"
+
+namespace e2e {
+
+testing::AssertionResult play(PtySession& session, std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+        auto shown =
+            step.isKey ? session.expectKeyRead(step.awaited) : session.expect(step.awaited);
+        if (!shown) return shown;
+        session.type(step.typed);
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace e2e

@@ -1,0 +1,132 @@
+// The terminal left as it was found: signals, hang-ups and Ctrl+C during reads.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "tests/e2e/dialogue.hpp"
+#include "tests/e2e/pty_session.hpp"
+
+namespace e2e {
+namespace {
+
+// A key read to bring a program into: the order typed, an entry when the
+// order is 1, and the question that then waits for a key.
+struct KeyWait {
+    const char* name;
+    Program program;
+    std::string_view order;
+    std::string_view entry;
+    std::string_view question;
+    friend void PrintTo(const KeyWait& row, std::ostream* out) { *out << row.name; }
+};
+
+constexpr KeyWait kKeyWaits[] = {
+    {"determ_ClosingQuestion", Program::determ, "0\n", "", kAnother},
+    {"kavrel_ClosingQuestion", Program::kavrel, "0\n", "", kAnother},
+    {"kavrel_FractionOffer", Program::kavrel, "1\n", "4\n", kOffer},
+};
+
+testing::AssertionResult reachKeyRead(PtySession& session, const KeyWait& wait) {
+    if (auto typed = play(session, {line(kOrderPrompt, wait.order)}); !typed) return typed;
+    if (!wait.entry.empty()) {
+        if (auto typed = play(session, {line("1, 1: ", wait.entry)}); !typed) return typed;
+    }
+    return session.expectKeyRead(wait.question);
+}
+
+class SignalAtKeyRead : public testing::TestWithParam<std::tuple<KeyWait, int>> {};
+
+// The program dies by the signal itself, so its parent sees why, and the
+// terminal's settings are back as they were before the key read.
+TEST_P(SignalAtKeyRead, EndsByTheSignalWithTheSettingsRestored) {
+    const auto& [wait, signal] = GetParam();
+    PtySession session{wait.program};
+    ASSERT_TRUE(reachKeyRead(session, wait));
+    session.sendSignal(signal);
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::bySignal(signal));
+    EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalAtKeyRead,
+                         testing::Combine(testing::ValuesIn(kKeyWaits),
+                                          testing::Values(SIGTERM, SIGHUP)),
+                         [](const auto& info) {
+                             return std::string{std::get<0>(info.param).name} +
+                                    (std::get<1>(info.param) == SIGTERM ? "_SIGTERM" : "_SIGHUP");
+                         });
+
+class HangUpAtKeyRead : public testing::TestWithParam<KeyWait> {};
+
+// The terminal goes away under the key read: the program must end, by the
+// hang-up signal, instead of reading a dead terminal forever.
+TEST_P(HangUpAtKeyRead, EndsByTheHangUp) {
+    PtySession session{GetParam().program};
+    ASSERT_TRUE(reachKeyRead(session, GetParam()));
+    session.hangUp();
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::bySignal(SIGHUP));
+}
+
+// With SIGHUP ignored from the start the read itself fails: the program ends
+// all the same, of its own or by the signal, and does not spin.
+TEST_P(HangUpAtKeyRead, EndsEvenWithTheHangUpSignalIgnored) {
+    PtySession session{GetParam().program, {.hangUpIgnored = true}};
+    ASSERT_TRUE(reachKeyRead(session, GetParam()));
+    session.hangUp();
+    ASSERT_TRUE(session.finish());
+    const Exit exit = session.exit();
+    EXPECT_TRUE(exit.signal == 0 || exit.signal == SIGHUP) << exit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, HangUpAtKeyRead, testing::ValuesIn(kKeyWaits),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+// Ctrl+C while a number is half typed: the terminal's own interrupt ends the
+// program at once, with nothing printed after the echoed ^C.
+struct HalfTyped {
+    const char* name;
+    Program program;
+    std::string_view order;  // typed first when the number is an entry
+    std::string_view prompt;
+    std::string_view digits;
+    std::string_view screen;
+    friend void PrintTo(const HalfTyped& row, std::ostream* out) { *out << row.name; }
+};
+
+constexpr HalfTyped kHalfTyped[] = {
+    {"determ_Order", Program::determ, "", "Enter size of matrix:\n", "12",
+     "\x1b[H\x1b[2JEnter size of matrix:\n12^C"},
+    {"determ_Entry", Program::determ, "2\n", "1, 1: ", "3.5",
+     "\x1b[H\x1b[2JEnter size of matrix:\n2\nEnter matrix:\n1, 1: 3.5^C"},
+    {"kavrel_Order", Program::kavrel, "", "Enter size of matrix:\n", "12",
+     "Enter size of matrix:\n12^C"},
+    {"kavrel_Entry", Program::kavrel, "2\n", "1, 1: ", "3.5",
+     "Enter size of matrix:\n2\nEnter matrix:\n1, 1: 3.5^C"},
+};
+
+class CtrlCWhileTyping : public testing::TestWithParam<HalfTyped> {};
+
+TEST_P(CtrlCWhileTyping, EndsAtOnceByTheInterrupt) {
+    const HalfTyped& row = GetParam();
+    PtySession session{row.program};
+    if (!row.order.empty()) {
+        ASSERT_TRUE(play(session, {line(kOrderPrompt, row.order)}));
+    }
+    ASSERT_TRUE(play(session, {line(row.prompt, row.digits)}));
+    ASSERT_TRUE(session.expect(row.digits));
+    session.type("\x03");
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::bySignal(SIGINT));
+    EXPECT_EQ(session.transcript(), row.screen);
+    EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, CtrlCWhileTyping, testing::ValuesIn(kHalfTyped),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+}  // namespace
+}  // namespace e2e
