@@ -17,7 +17,7 @@ constexpr int kLowest = -298;
 constexpr int kWords = 20;
 
 class Fixed {
-  public:
+public:
     // magnitude * 2^(exponent), with exponent >= kLowest.
     static Fixed of(std::uint64_t magnitude, int exponent) {
         Fixed f;
@@ -81,7 +81,7 @@ class Fixed {
         if (half && (sticky || odd)) add(Fixed::of(1, position + kLowest));
     }
 
-  private:
+private:
     static std::size_t index(int i) { return static_cast<std::size_t>(i / 32); }
 
     std::array<std::uint32_t, kWords> words_{};

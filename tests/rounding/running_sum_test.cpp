@@ -50,7 +50,7 @@ float x87(const Step& s) {
 
 // Says in the test log which path this build's determinants take.
 class ReportPath : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         std::cout << "The running sum is rounded on the " << mat::rounding::kPath << " path\n";
     }
@@ -127,7 +127,7 @@ TEST(RunningSumSteps, HandBuiltStepsGiveTheWorkedResults) {
 
 // Stops a loop over many steps at the first few disagreements.
 class Mismatches {
-  public:
+public:
     bool check(const ::testing::AssertionResult& result) {
         if (!result) {
             ADD_FAILURE() << result.message();
@@ -136,7 +136,7 @@ class Mismatches {
         return count_ < 5;
     }
 
-  private:
+private:
     int count_ = 0;
 };
 

@@ -23,7 +23,7 @@ struct Step {
 enum class Range { normal, subnormal, overflow };
 
 class Maker {
-  public:
+public:
     explicit Maker(std::uint32_t seed) : random_(seed) {}
 
     // Any operands: raw bit patterns, specials, and sums near the product's
@@ -39,7 +39,7 @@ class Maker {
     // small sum moves it by about half a 64-bit last place, on either side.
     [[nodiscard]] Step nearMidpointBySum(Range range);
 
-  private:
+private:
     [[nodiscard]] int pick(int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random_);
     }

@@ -106,12 +106,10 @@ TEST(RoundingWholeMatrix, MatricesThatOneRoundingGetsWrongGiveTheX87Bits) {
     }
 }
 
-#if KAVREL_HAS_X87_EXTENDED
-
 // Random matrices of several kinds: short decimals, full-precision values,
 // rows of very different scales, and a last row that nearly repeats the first.
 class MatrixMaker {
-  public:
+public:
     explicit MatrixMaker(std::uint32_t seed) : random_(seed) {}
 
     Square make(int n) {
@@ -132,7 +130,7 @@ class MatrixMaker {
         return m;
     }
 
-  private:
+private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     float entry(int kind) {
@@ -142,6 +140,24 @@ class MatrixMaker {
 
     std::mt19937 random_;
 };
+
+float exactStep(float sum, float minor, float entry, bool subtract) noexcept {
+    return exact::addTerm(sum, minor, entry, subtract);
+}
+
+// On every processor: the software path against the exact model, on fewer
+// and smaller matrices, as the model is slow.
+TEST(RoundingWholeMatrix, SoftwareMatchesTheExactModelOnWholeMatrices) {
+    MatrixMaker maker{13};
+    for (int trial = 0; trial < 300; ++trial) {
+        const int n = 2 + trial % 4;
+        const Square m = maker.make(n);
+        ASSERT_EQ(inverseParts<mat::rounding::software>(m, n), inverseParts<exactStep>(m, n))
+            << "matrix " << trial << " of order " << n;
+    }
+}
+
+#if KAVREL_HAS_X87_EXTENDED
 
 TEST(RoundingWholeMatrix, BothPathsGiveTheSameDeterminantAndMinors) {
     MatrixMaker maker{11};
