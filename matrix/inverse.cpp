@@ -1,6 +1,9 @@
 // Signed minors, transpose and division: the inverse by adjugate.
 #include "matrix/inverse.hpp"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "matrix/minor_tables.hpp"
@@ -28,6 +31,18 @@ void fillSignedMinors(Matrix& r, MinorTables& tables, int n) {
             r(i, j) = power(-1.0f, i + j) * minors[tables.full() ^ (Mask{1} << (j - 1))];
         }
     }
+}
+
+// a / b as the inverse stores it. A float quotient is correctly rounded, which
+// is what a quotient formed in the extended format and then stored as a float
+// gives as well. An invalid division (inf / inf) gives the x87's default NaN,
+// which is negative, on every processor, so the cell prints alike everywhere.
+float quotient(float a, float b) noexcept {
+    const float q = a / b;
+    if (std::isnan(q) && !std::isnan(a) && !std::isnan(b)) {
+        return std::bit_cast<float>(std::uint32_t{0xFFC00000});
+    }
+    return q;
 }
 
 void transpose(Matrix& r, int n) noexcept {
@@ -67,10 +82,8 @@ std::optional<Matrix> inverse(const Matrix& m, int n, std::FILE* out) {
         std::fputs("\nDeterm*(Matrix ^ -1):\n", out);
         present::printMatrix(*r, n, false, out);
     }
-    // A float quotient is correctly rounded, which is what a quotient formed
-    // in the extended format and then stored as a float gives as well.
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) (*r)(i, j) = (*r)(i, j) / d;
+        for (int j = 1; j <= n; ++j) (*r)(i, j) = quotient((*r)(i, j), d);
     }
     std::fputs("\nMatrix ^ -1:\n", out);
     return r;

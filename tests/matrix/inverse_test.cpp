@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <new>
 
+#include "present/print_matrix.hpp"
 #include "tests/support/matrices.hpp"
 
 namespace {
@@ -72,6 +74,31 @@ TEST_F(InverseTest, NearlySingularMatrixStillInverts) {
               bitRows(matrixOf({{-671088640, 223696208}, {335544320, -111848104}}), 2));
     EXPECT_EQ(o.printed,
               "\nDeterm*(Matrix ^ -1):\n   0.60   -0.20 \n  -0.30    0.10 \n\n\nMatrix ^ -1:\n");
+}
+
+TEST_F(InverseTest, QuotientsBeyondTheFloatRangeBecomeInfinite) {
+    // A subnormal determinant against a minor of 1: 1 / 1e-39 leaves the float range.
+    const mat::Matrix m = matrixOf({{1, 0}, {0, 1e-39f}});
+    const Outcome o = invert(m, 2);
+    ASSERT_TRUE(o.result);
+    EXPECT_EQ(bitRows(*o.result, 2),
+              bitRows(matrixOf({{1, -0.0f}, {-0.0f, std::numeric_limits<float>::infinity()}}), 2));
+    const std::string cells = captured([&](std::FILE* out) {
+        present::printMatrix(*o.result, 2, false, out);
+        present::printMatrix(*o.result, 2, true, out);
+    });
+    EXPECT_EQ(cells, "   1.00   -0.00 \n  -0.00     inf \n\n1   0   \n0   n/a   \n\n");
+}
+
+TEST_F(InverseTest, InvalidQuotientIsTheNegativeDefaultNanEverywhere) {
+    // Both products of the first row overflow: the determinant and the
+    // minors of the second row are infinite, and inf / inf is invalid.
+    const float inf = std::numeric_limits<float>::infinity();
+    const mat::Matrix m = matrixOf({{inf, 0}, {0, 2}});
+    const Outcome o = invert(m, 2);
+    ASSERT_TRUE(o.result);
+    EXPECT_EQ(bits((*o.result)(2, 2)), 0xFFC00000u);
+    EXPECT_EQ(bits((*o.result)(1, 1)), bits(0.0f));
 }
 
 TEST_F(InverseTest, ZeroDeterminantWritesTheMessageAndGivesNoMatrix) {
