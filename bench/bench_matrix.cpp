@@ -6,6 +6,8 @@
 
 #include "matrix/determinant.hpp"
 #include "matrix/inverse.hpp"
+#include "matrix/minor_tables.hpp"
+#include "matrix/running_sum.hpp"
 #include "tests/support/reference.hpp"
 
 namespace {
@@ -48,7 +50,42 @@ void inverseReference(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(reference::inverse(m, n));
 }
 
+// The two ways of rounding the running sum on the same tables: the x87 path
+// that this processor's build takes and the software path other processors take.
+template <mat::expansion::AddTermFn step>
+void determinantBy(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const mat::Matrix m = sample(n);
+    using Tables = mat::MinorTables<step>;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Tables{m, n, Tables::Use::determinant}.determinant());
+    }
+}
+
+// Every minor an inverse needs: the bulk of its work.
+template <mat::expansion::AddTermFn step>
+void minorsBy(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const mat::Matrix m = sample(n);
+    using Tables = mat::MinorTables<step>;
+    for (auto _ : state) {
+        Tables tables{m, n, Tables::Use::minors};
+        for (int i = 1; i <= n; ++i) {
+            const float* minors = tables.withoutRow(i);
+            for (int j = 0; j < n; ++j)
+                benchmark::DoNotOptimize(minors[tables.full() ^ (1ull << j)]);
+        }
+    }
+}
+
 }  // namespace
+
+#if KAVREL_HAS_X87_EXTENDED
+BENCHMARK(determinantBy<mat::rounding::extended>)->Arg(20)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(minorsBy<mat::rounding::extended>)->Arg(20)->Arg(22)->Unit(benchmark::kMillisecond);
+#endif
+BENCHMARK(determinantBy<mat::rounding::software>)->Arg(20)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(minorsBy<mat::rounding::software>)->Arg(20)->Arg(22)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(determinantFast)
     ->Arg(8)

@@ -8,7 +8,7 @@ namespace mat {
 float determinant(const Matrix& m, int n) {
     if (n < 1) return +0.0f;
     if (n == 1) return m(1, 1);
-    return MinorTables{m, n, MinorTables::Use::determinant}.determinant();
+    return MinorTables<>{m, n, MinorTables<>::Use::determinant}.determinant();
 }
 
 }  // namespace mat

@@ -24,7 +24,7 @@ namespace {
 using expansion::Mask;
 
 // Entry [i][j] is (-1)^(i+j) times the determinant of m without row i and column j.
-void fillSignedMinors(Matrix& r, MinorTables& tables, int n) {
+void fillSignedMinors(Matrix& r, MinorTables<>& tables, int n) {
     for (int i = 1; i <= n; ++i) {
         const float* minors = tables.withoutRow(i);
         for (int j = 1; j <= n; ++j) {
@@ -60,7 +60,7 @@ std::optional<Matrix> adjugate(const Matrix& m, int n, float& d) {
         r(1, 1) = 1.0f;  // the minor of the single entry is empty
         return r;
     }
-    MinorTables tables{m, n, MinorTables::Use::minors};
+    MinorTables<> tables{m, n, MinorTables<>::Use::minors};
     d = tables.determinant();
     if (d == 0.0f) return std::nullopt;
     Matrix r = allocMatrix(n);

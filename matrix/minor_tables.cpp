@@ -1,48 +1,40 @@
-// Filling the sub-determinant tables of a matrix and of its minors.
+// The plans that fill the sub-determinant tables of a matrix and of its minors.
 #include "matrix/minor_tables.hpp"
-
-#include "matrix/running_sum.hpp"
 
 namespace mat {
 
 using expansion::Mask;
 
-namespace {
+template class MinorTables<addTerm>;
 
-// Sets of one column: the entries of `row` themselves, bit for bit.
+namespace tables {
+
 void fillSingles(float* table, const Matrix& m, int row, int n) noexcept {
     for (int c = 0; c < n; ++c) table[Mask{1} << c] = m(row, c + 1);
 }
 
-}  // namespace
-
-MinorTables::MinorTables(const Matrix& m, int n, Use use)
-    : m_(m), n_(n), whole_(expansion::allocTable(n, use == Use::minors ? 2 : 1)) {
-    whole_[0] = +0.0f;  // read, never used, by the empty set riding along
-    fillSingles(whole_.get(), m, n, n);
+expansion::Plan wholePlan(const Matrix& m, int n, float* whole) noexcept {
     expansion::Plan plan{.n = n, .first = 2, .last = n};
     for (int size = 2; size <= n; ++size) {
         plan.row[size] = &m(n - size + 1, 1);
-        plan.below[size] = whole_.get();
+        plan.below[size] = whole;
     }
-    plan.anyDefined = whole_.get();
-    expansion::fill<addTerm>(whole_.get(), plan);
+    plan.anyDefined = whole;
+    return plan;
 }
 
-const float* MinorTables::withoutRow(int i) {
-    if (i == 1) return whole_.get();
-    if (!cut_) cut_ = expansion::allocTable(n_);
+expansion::Plan cutPlan(const Matrix& m, int n, int i, const float* whole, float* cut) noexcept {
     // Sizes from n-i+1 up reach past row i: their first row is row n-size.
-    const int reaching = n_ - i + 1;
-    if (reaching == 1) fillSingles(cut_.get(), m_, n_ - 1, n_);
-    expansion::Plan plan{.n = n_, .first = reaching < 2 ? 2 : reaching, .last = n_ - 1};
+    const int reaching = n - i + 1;
+    if (reaching == 1) fillSingles(cut, m, n - 1, n);
+    expansion::Plan plan{.n = n, .first = reaching < 2 ? 2 : reaching, .last = n - 1};
     for (int size = plan.first; size <= plan.last; ++size) {
-        plan.row[size] = &m_(n_ - size, 1);
-        plan.below[size] = size - 1 >= reaching ? cut_.get() : whole_.get();
+        plan.row[size] = &m(n - size, 1);
+        plan.below[size] = size - 1 >= reaching ? cut : whole;
     }
-    plan.anyDefined = whole_.get();
-    expansion::fill<addTerm>(cut_.get(), plan);
-    return cut_.get();
+    plan.anyDefined = whole;
+    return plan;
 }
 
+}  // namespace tables
 }  // namespace mat

@@ -95,11 +95,20 @@ inline constexpr int kBias = 1023;
     const double product = static_cast<double>(minor) * static_cast<double>(entry);
     // Subtracted, not added negated: a NaN product keeps its sign, as on the x87.
     const double hi = subtract ? sum - product : sum + product;
+    const auto bits = std::bit_cast<std::uint64_t>(hi);
+    // Nearly every step: finite, in the float's normal range and off a
+    // midpoint, where the conversion alone rounds right. One range test on
+    // the biased exponent and one on the 29 bits below the float's last place.
+    constexpr std::uint64_t kLowestNormal = detail::kBias - 126;
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+    if (((bits >> 52) & 0x7FF) - kLowestNormal <= 0x7FE - kLowestNormal &&
+        (bits & kBelowFloat) != std::uint64_t{1} << 28) [[likely]] {
+        return static_cast<float>(hi);
+    }
     if (!std::isfinite(hi)) return detail::nonFinite(hi, sum, minor, entry);
     // A finite exact sum is zero (hi carries IEEE's sign for it) or at least
     // 2^-298 in magnitude, so hi is a normal double.
     if (hi == 0.0) return static_cast<float>(hi);
-    const auto bits = std::bit_cast<std::uint64_t>(hi);
     if (!detail::isFloatMidpoint(bits)) return static_cast<float>(hi);
     const double lo = detail::sumError(static_cast<double>(sum), subtract ? -product : product, hi);
     if (lo == 0.0) return static_cast<float>(hi);
