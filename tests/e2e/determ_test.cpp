@@ -10,6 +10,16 @@
 namespace e2e {
 namespace {
 
+// What determ prints for the matrix 1 2 / 3 4, from the echo to the closing question.
+constexpr std::string_view kOneToFourReport =
+    "\n"
+    "Source matrix:\n"
+    "   1.00    2.00 \n"
+    "   3.00    4.00 \n"
+    "\n"
+    "determ=-2.000\n"
+    "Calculate another(Y/N)?\n";
+
 std::string cleared(std::string_view screen) {
     return std::string{kClear} + std::string{screen};
 }
@@ -21,20 +31,7 @@ TEST(Determ, WorkedCalculationByteForByte) {
                       line("2, 1: ", "3\n"), line("2, 2: ", "4\n"), key(kAnother, "n")}));
     ASSERT_TRUE(determ.finish());
     EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), cleared("Enter size of matrix:\n"
-                                           "2\n"
-                                           "Enter matrix:\n"
-                                           "1, 1: 1\n"
-                                           "1, 2: 2\n"
-                                           "2, 1: 3\n"
-                                           "2, 2: 4\n"
-                                           "\n"
-                                           "Source matrix:\n"
-                                           "   1.00    2.00 \n"
-                                           "   3.00    4.00 \n"
-                                           "\n"
-                                           "determ=-2.000\n"
-                                           "Calculate another(Y/N)?\n"));
+    EXPECT_EQ(determ.transcript(), cleared(join({kTypedOneToFour, kOneToFourReport})));
 }
 
 // Orders of 1 and below: one prompt, or none and an empty echo with 0.
@@ -80,17 +77,12 @@ TEST(Determ, NumbersTypedAheadOnOneLineAreTakenWithoutWaiting) {
     ASSERT_TRUE(
         play(determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2 3 4\n"), key(kAnother, "n")}));
     ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.transcript(), cleared("Enter size of matrix:\n"
-                                           "2\n"
-                                           "Enter matrix:\n"
-                                           "1, 1: 1 2 3 4\n"
-                                           "1, 2: 2, 1: 2, 2: \n"
-                                           "Source matrix:\n"
-                                           "   1.00    2.00 \n"
-                                           "   3.00    4.00 \n"
-                                           "\n"
-                                           "determ=-2.000\n"
-                                           "Calculate another(Y/N)?\n"));
+    EXPECT_EQ(determ.transcript(), cleared(join({"Enter size of matrix:\n"
+                                                 "2\n"
+                                                 "Enter matrix:\n"
+                                                 "1, 1: 1 2 3 4\n"
+                                                 "1, 2: 2, 1: 2, 2: ",
+                                                 kOneToFourReport})));
 }
 
 TEST(Determ, WideCellsArePrintedWholeAndBreakTheColumns) {
@@ -117,16 +109,7 @@ TEST(Determ, NumbersFromAFileAndTheAnswerFromTheTerminal) {
     ASSERT_TRUE(play(determ, {key(kAnother, "x"), key(kAnother, "n")}));
     ASSERT_TRUE(determ.finish());
     EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), cleared("Enter size of matrix:\n"
-                                           "Enter matrix:\n"
-                                           "1, 1: 1, 2: 2, 1: 2, 2: \n"
-                                           "Source matrix:\n"
-                                           "   1.00    2.00 \n"
-                                           "   3.00    4.00 \n"
-                                           "\n"
-                                           "determ=-2.000\n"
-                                           "Calculate another(Y/N)?\n"
-                                           "Calculate another(Y/N)?\n"));
+    EXPECT_EQ(determ.transcript(), cleared(join({kReadOneToFour, kOneToFourReport, kAnother})));
 }
 
 TEST(Determ, ScreenClearReachesTheTerminalWhenOutputIsRedirected) {
@@ -187,33 +170,15 @@ TEST(Determ, BadInputIsNamedAndTheSamePromptAskedAgain) {
 }
 
 TEST(Determ, WithoutTerminalEndsAfterOneCalculation) {
-    PtySession determ{Program::determ,
-                      {.input = Input::file,
-                       .inputText = "2\n1 2\n3 4\n",
-                       .output = Output::pipe,
-                       .errors = Output::pipe,
-                       .controllingTerminal = false}};
+    PtySession determ{Program::determ, withoutTerminal(Input::file, "2\n1 2\n3 4\n")};
     ASSERT_TRUE(determ.finish());
     EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.output(),
-              "Enter size of matrix:\n"
-              "Enter matrix:\n"
-              "1, 1: 1, 2: 2, 1: 2, 2: \n"
-              "Source matrix:\n"
-              "   1.00    2.00 \n"
-              "   3.00    4.00 \n"
-              "\n"
-              "determ=-2.000\n"
-              "Calculate another(Y/N)?\n");
+    EXPECT_EQ(determ.output(), join({kReadOneToFour, kOneToFourReport}));
     EXPECT_EQ(determ.errors(), "");
 }
 
 TEST(Determ, WithoutTerminalAndWithoutInputSaysTheInputEnded) {
-    PtySession determ{Program::determ,
-                      {.input = Input::devNull,
-                       .output = Output::pipe,
-                       .errors = Output::pipe,
-                       .controllingTerminal = false}};
+    PtySession determ{Program::determ, withoutTerminal(Input::devNull)};
     ASSERT_TRUE(determ.finish());
     EXPECT_EQ(determ.exit(), Exit::withStatus(1));
     EXPECT_EQ(determ.output(), "Enter size of matrix:\n");

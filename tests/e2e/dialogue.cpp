@@ -1,7 +1,13 @@
-// Typing a dialogue into a session, waiting for each prompt first.
+// Typing a dialogue into a session, waiting for each prompt first; transcripts from pieces.
 #include "tests/e2e/dialogue.hpp"
 
 namespace e2e {
+
+std::string join(std::initializer_list<std::string_view> pieces) {
+    std::string all;
+    for (const std::string_view piece : pieces) all += piece;
+    return all;
+}
 
 testing::AssertionResult play(PtySession& session, std::initializer_list<Step> steps) {
     for (const Step& step : steps) {

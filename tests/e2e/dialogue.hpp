@@ -1,10 +1,13 @@
-// The fixed texts of both dialogues and a dialogue typed step by step.
+// The fixed texts of both dialogues, their setup without a terminal, and a dialogue typed
+// step by step.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "tests/e2e/pty_session.hpp"
 
@@ -14,6 +17,33 @@ inline constexpr std::string_view kClear = "\x1b[H\x1b[2J";
 inline constexpr std::string_view kOrderPrompt = "Enter size of matrix:\n";
 inline constexpr std::string_view kAnother = "Calculate another(Y/N)?\n";
 inline constexpr std::string_view kOffer = "Convert fractions(0.5 -> 1/2)(Y/N)?\n";
+
+// The matrix 1 2 / 3 4 up to its echo: typed a number per prompt, then read
+// from a file, where nothing typed shows after the prompts.
+inline constexpr std::string_view kTypedOneToFour =
+    "Enter size of matrix:\n"
+    "2\n"
+    "Enter matrix:\n"
+    "1, 1: 1\n"
+    "1, 2: 2\n"
+    "2, 1: 3\n"
+    "2, 2: 4\n";
+inline constexpr std::string_view kReadOneToFour =
+    "Enter size of matrix:\n"
+    "Enter matrix:\n"
+    "1, 1: 1, 2: 2, 1: 2, 2: ";
+
+// No terminal at all, as under a daemon: input as given, both outputs into pipes.
+[[nodiscard]] inline Setup withoutTerminal(Input input, std::string inputText = {}) {
+    return {.input = input,
+            .inputText = std::move(inputText),
+            .output = Output::pipe,
+            .errors = Output::pipe,
+            .controllingTerminal = false};
+}
+
+// A transcript put together from its pieces, in order.
+[[nodiscard]] std::string join(std::initializer_list<std::string_view> pieces);
 
 // What a person types once a prompt shows: a line for a number read, or
 // keys, which wait until the program sits in its one-key read.

@@ -83,12 +83,7 @@ class DeterminantOutOfMemory : public testing::TestWithParam<Program> {};
 // stands in for the determinant and the closing question follows.
 TEST_P(DeterminantOutOfMemory, SaysSoAndGoesOnToTheClosingQuestion) {
     const Program program = GetParam();
-    PtySession session{program,
-                       {.input = Input::file,
-                        .inputText = fileOfOrder(40),
-                        .output = Output::pipe,
-                        .errors = Output::pipe,
-                        .controllingTerminal = false}};
+    PtySession session{program, withoutTerminal(Input::file, fileOfOrder(40))};
     ASSERT_TRUE(session.finish());
     EXPECT_EQ(session.exit(), Exit::withStatus(0));
     EXPECT_EQ(session.errors(), "Not enough memory to compute order 40\n");

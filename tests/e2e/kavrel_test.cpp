@@ -10,12 +10,42 @@
 namespace e2e {
 namespace {
 
-// Order 1 with the entry 4, typed, up to the fraction offer.
-constexpr std::string_view kQuarterUpToOffer =
+// What kavrel prints for the matrix 1 2 / 3 4 with the fractions taken, from
+// the echo to the closing question.
+constexpr std::string_view kOneToFourReport =
+    "\n"
+    "Source matrix:\n"
+    "   1.00    2.00 \n"
+    "   3.00    4.00 \n"
+    "\n"
+    "\n"
+    "determ=-2.000\n"
+    "\n"
+    "Determ*(Matrix ^ -1):\n"
+    "   4.00   -2.00 \n"
+    "  -3.00    1.00 \n"
+    "\n"
+    "\n"
+    "Matrix ^ -1:\n"
+    "  -2.00    1.00 \n"
+    "   1.50   -0.50 \n"
+    "\n"
+    "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
+    "\n"
+    "Matrix ^ -1:\n"
+    "-2   1   \n"
+    "3/2   -1/2   \n"
+    "\n"
+    "Calculate another(Y/N)?\n";
+
+// Order 1 with the entry 4: typed, then kavrel's answers from the echo up to
+// the fraction offer, and the inverse as a fraction once it is taken.
+constexpr std::string_view kQuarterTyped =
     "Enter size of matrix:\n"
     "1\n"
     "Enter matrix:\n"
-    "1, 1: 4\n"
+    "1, 1: 4\n";
+constexpr std::string_view kQuarterUpToOffer =
     "\n"
     "Source matrix:\n"
     "   4.00 \n"
@@ -31,6 +61,11 @@ constexpr std::string_view kQuarterUpToOffer =
     "   0.25 \n"
     "\n"
     "Convert fractions(0.5 -> 1/2)(Y/N)?\n";
+constexpr std::string_view kQuarterAsFraction =
+    "\n"
+    "Matrix ^ -1:\n"
+    "1/4   \n"
+    "\n";
 
 std::string repeated(std::string_view text, int times) {
     std::string all;
@@ -45,38 +80,7 @@ TEST(Kavrel, WorkedCalculationByteForByte) {
                               key(kOffer, "y"), key(kAnother, "n")}));
     ASSERT_TRUE(kavrel.finish());
     EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
-              "Enter size of matrix:\n"
-              "2\n"
-              "Enter matrix:\n"
-              "1, 1: 1\n"
-              "1, 2: 2\n"
-              "2, 1: 3\n"
-              "2, 2: 4\n"
-              "\n"
-              "Source matrix:\n"
-              "   1.00    2.00 \n"
-              "   3.00    4.00 \n"
-              "\n"
-              "\n"
-              "determ=-2.000\n"
-              "\n"
-              "Determ*(Matrix ^ -1):\n"
-              "   4.00   -2.00 \n"
-              "  -3.00    1.00 \n"
-              "\n"
-              "\n"
-              "Matrix ^ -1:\n"
-              "  -2.00    1.00 \n"
-              "   1.50   -0.50 \n"
-              "\n"
-              "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
-              "\n"
-              "Matrix ^ -1:\n"
-              "-2   1   \n"
-              "3/2   -1/2   \n"
-              "\n"
-              "Calculate another(Y/N)?\n");
+    EXPECT_EQ(kavrel.transcript(), join({kTypedOneToFour, kOneToFourReport}));
 }
 
 TEST(Kavrel, ZeroDeterminantGoesStraightToTheClosingQuestion) {
@@ -141,12 +145,8 @@ TEST(Kavrel, OrderOneGivesTheReciprocalAndItsFraction) {
                               key(kAnother, "N")}));
     ASSERT_TRUE(kavrel.finish());
     EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(), std::string{kQuarterUpToOffer} +
-                                       "\n"
-                                       "Matrix ^ -1:\n"
-                                       "1/4   \n"
-                                       "\n"
-                                       "Calculate another(Y/N)?\n");
+    EXPECT_EQ(kavrel.transcript(),
+              join({kQuarterTyped, kQuarterUpToOffer, kQuarterAsFraction, kAnother}));
 }
 
 struct OrderBelowOne {
@@ -204,7 +204,7 @@ TEST_P(KavrelOffer, DeclinesTheFractions) {
     ASSERT_TRUE(kavrel.finish());
     EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
     EXPECT_EQ(kavrel.transcript(),
-              std::string{kQuarterUpToOffer} + repeated(kAnother, row.closingQuestions));
+              join({kQuarterTyped, kQuarterUpToOffer}) + repeated(kAnother, row.closingQuestions));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,34 +223,28 @@ TEST(Kavrel, SecondCalculationStartsWithFractionsOff) {
                               key(kAnother, "n")}));
     ASSERT_TRUE(kavrel.finish());
     EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(), std::string{kQuarterUpToOffer} +
-                                       "\n"
-                                       "Matrix ^ -1:\n"
-                                       "1/4   \n"
-                                       "\n"
-                                       "Calculate another(Y/N)?\n"
-                                       "Calculate another(Y/N)?\n"
-                                       "Calculate another(Y/N)?\n"
-                                       "Enter size of matrix:\n"
-                                       "1\n"
-                                       "Enter matrix:\n"
-                                       "1, 1: 2\n"
-                                       "\n"
-                                       "Source matrix:\n"
-                                       "   2.00 \n"
-                                       "\n"
-                                       "\n"
-                                       "determ=2.000\n"
-                                       "\n"
-                                       "Determ*(Matrix ^ -1):\n"
-                                       "   1.00 \n"
-                                       "\n"
-                                       "\n"
-                                       "Matrix ^ -1:\n"
-                                       "   0.50 \n"
-                                       "\n"
-                                       "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
-                                       "Calculate another(Y/N)?\n");
+    EXPECT_EQ(kavrel.transcript(), join({kQuarterTyped, kQuarterUpToOffer, kQuarterAsFraction,
+                                         kAnother, kAnother, kAnother,
+                                         "Enter size of matrix:\n"
+                                         "1\n"
+                                         "Enter matrix:\n"
+                                         "1, 1: 2\n"
+                                         "\n"
+                                         "Source matrix:\n"
+                                         "   2.00 \n"
+                                         "\n"
+                                         "\n"
+                                         "determ=2.000\n"
+                                         "\n"
+                                         "Determ*(Matrix ^ -1):\n"
+                                         "   1.00 \n"
+                                         "\n"
+                                         "\n"
+                                         "Matrix ^ -1:\n"
+                                         "   0.50 \n"
+                                         "\n"
+                                         "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
+                                         "Calculate another(Y/N)?\n"}));
 }
 
 TEST(Kavrel, NumbersFromAFileAndTheAnswersFromTheTerminal) {
@@ -258,33 +252,7 @@ TEST(Kavrel, NumbersFromAFileAndTheAnswersFromTheTerminal) {
     ASSERT_TRUE(play(kavrel, {key(kOffer, "y"), key(kAnother, "n")}));
     ASSERT_TRUE(kavrel.finish());
     EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
-              "Enter size of matrix:\n"
-              "Enter matrix:\n"
-              "1, 1: 1, 2: 2, 1: 2, 2: \n"
-              "Source matrix:\n"
-              "   1.00    2.00 \n"
-              "   3.00    4.00 \n"
-              "\n"
-              "\n"
-              "determ=-2.000\n"
-              "\n"
-              "Determ*(Matrix ^ -1):\n"
-              "   4.00   -2.00 \n"
-              "  -3.00    1.00 \n"
-              "\n"
-              "\n"
-              "Matrix ^ -1:\n"
-              "  -2.00    1.00 \n"
-              "   1.50   -0.50 \n"
-              "\n"
-              "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
-              "\n"
-              "Matrix ^ -1:\n"
-              "-2   1   \n"
-              "3/2   -1/2   \n"
-              "\n"
-              "Calculate another(Y/N)?\n");
+    EXPECT_EQ(kavrel.transcript(), join({kReadOneToFour, kOneToFourReport}));
 }
 
 TEST(Kavrel, MessagesGoToStandardErrorApartFromTheDialogue) {
@@ -298,56 +266,30 @@ TEST(Kavrel, MessagesGoToStandardErrorApartFromTheDialogue) {
               "Not a number: x1\n"
               "Not a finite number: nan\n"
               "Not a finite number: -inf\n");
-    EXPECT_EQ(kavrel.transcript(),
-              "Enter size of matrix:\n"
-              "x1 2\n"
-              "Enter size of matrix:\n"
-              "1\n"
-              "Enter matrix:\n"
-              "1, 1: nan\n"
-              "1, 1: -inf\n"
-              "1, 1: 4\n" +
-                  std::string{kQuarterUpToOffer.substr(kQuarterUpToOffer.find("\nSource"))} +
-                  "Calculate another(Y/N)?\n");
+    EXPECT_EQ(kavrel.transcript(), join({"Enter size of matrix:\n"
+                                         "x1 2\n"
+                                         "Enter size of matrix:\n"
+                                         "1\n"
+                                         "Enter matrix:\n"
+                                         "1, 1: nan\n"
+                                         "1, 1: -inf\n"
+                                         "1, 1: 4\n",
+                                         kQuarterUpToOffer, kAnother}));
 }
 
 TEST(Kavrel, WithoutTerminalDeclinesTheOfferAndEnds) {
-    PtySession kavrel{Program::kavrel,
-                      {.input = Input::file,
-                       .inputText = "1\n4\n",
-                       .output = Output::pipe,
-                       .errors = Output::pipe,
-                       .controllingTerminal = false}};
+    PtySession kavrel{Program::kavrel, withoutTerminal(Input::file, "1\n4\n")};
     ASSERT_TRUE(kavrel.finish());
     EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.output(),
-              "Enter size of matrix:\n"
-              "Enter matrix:\n"
-              "1, 1: \n"
-              "Source matrix:\n"
-              "   4.00 \n"
-              "\n"
-              "\n"
-              "determ=4.000\n"
-              "\n"
-              "Determ*(Matrix ^ -1):\n"
-              "   1.00 \n"
-              "\n"
-              "\n"
-              "Matrix ^ -1:\n"
-              "   0.25 \n"
-              "\n"
-              "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
-              "Calculate another(Y/N)?\n");
+    EXPECT_EQ(kavrel.output(), join({"Enter size of matrix:\n"
+                                     "Enter matrix:\n"
+                                     "1, 1: ",
+                                     kQuarterUpToOffer, kAnother}));
     EXPECT_EQ(kavrel.errors(), "");
 }
 
 TEST(Kavrel, WithoutTerminalAndWithoutInputSaysTheInputEnded) {
-    PtySession kavrel{Program::kavrel,
-                      {.input = Input::devNull,
-                       .output = Output::pipe,
-                       .errors = Output::pipe,
-                       .controllingTerminal = false}};
+    PtySession kavrel{Program::kavrel, withoutTerminal(Input::devNull)};
     ASSERT_TRUE(kavrel.finish());
     EXPECT_EQ(kavrel.exit(), Exit::withStatus(1));
     EXPECT_EQ(kavrel.output(), "Enter size of matrix:\n");

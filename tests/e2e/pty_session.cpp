@@ -292,7 +292,7 @@ void PtySession::start(Program program, const Setup& setup) {
     plan.stdio[1] = standardOutput(setup.output, slave_.get(), output_.fd, childsOnly);
     plan.stdio[2] = standardOutput(setup.errors, slave_.get(), errors_.fd, childsOnly);
     pid_ = launch(commandLine(program), plan);
-    pidFd_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
+    pidFd_ = UniqueFd{static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0))};
 }
 
 void PtySession::openTerminal() {
@@ -302,8 +302,8 @@ void PtySession::openTerminal() {
     size.ws_row = 24;
     size.ws_col = 80;
     if (::openpty(&master, &slave, nullptr, nullptr, &size) < 0) fail("openpty");
-    master_.reset(master);
-    slave_.reset(slave);
+    master_ = UniqueFd{master};
+    slave_ = UniqueFd{slave};
     ::fcntl(master, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave, F_SETFD, FD_CLOEXEC);
     makeNonBlocking(master);

@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "tests/e2e/unique_fd.hpp"
+#include "console/unique_fd.hpp"
 
 namespace e2e {
+
+using console::UniqueFd;
 
 enum class Program { kavrel, determ };
 
