@@ -61,7 +61,7 @@ void expectSameAsScan(const std::vector<double>& values, std::int32_t n) {
 // floats, negative values, values near integers, large and tiny magnitudes,
 // exact binary fractions and floats near short fractions.
 class RandomValues {
-  public:
+public:
     explicit RandomValues(std::uint64_t seed) : engine_(seed) {}
 
     [[nodiscard]] std::vector<double> floats(int count) {
@@ -94,7 +94,7 @@ class RandomValues {
         return values;
     }
 
-  private:
+private:
     [[nodiscard]] float oneFloat(int kind) {
         switch (kind) {
             case 0:
