@@ -35,9 +35,6 @@ struct Plan {
     int last = 0;
     std::array<const float*, kMaxOrder + 1> row{};
     std::array<const float*, kMaxOrder + 1> below{};
-    // A table defined at every mask that the sets outside first..last may read
-    // harmlessly while they ride along with the ones computed.
-    const float* anyDefined = nullptr;
 };
 
 template <AddTermFn addTerm>

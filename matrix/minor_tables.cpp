@@ -19,7 +19,6 @@ expansion::Plan wholePlan(const Matrix& m, int n, float* whole) noexcept {
         plan.row[size] = &m(n - size + 1, 1);
         plan.below[size] = whole;
     }
-    plan.anyDefined = whole;
     return plan;
 }
 
@@ -32,7 +31,6 @@ expansion::Plan cutPlan(const Matrix& m, int n, int i, const float* whole, float
         plan.row[size] = &m(n - size, 1);
         plan.below[size] = size - 1 >= reaching ? cut : whole;
     }
-    plan.anyDefined = whole;
     return plan;
 }
 

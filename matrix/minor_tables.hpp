@@ -44,7 +44,6 @@ public:
     // an order too large is refused before any work is done.
     MinorTables(const Matrix& m, int n, Use use)
         : m_(m), n_(n), whole_(expansion::allocTable(n, use == Use::minors ? 2 : 1)) {
-        whole_[0] = +0.0f;  // read, never used, by the empty set riding along
         tables::fillSingles(whole_.get(), m, n, n);
         expansion::fill<step>(whole_.get(), tables::wholePlan(m, n, whole_.get()));
     }
