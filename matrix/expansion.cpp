@@ -12,10 +12,10 @@ namespace mat::expansion {
 namespace {
 
 // Asks for huge pages under a large table where the kernel gives them on
-// request. The expansion reads a table of many megabytes in a few long
-// strides at once, and with small pages nearly every stride step costs a
-// translation miss; with 2 MiB pages an order-25 determinant runs about a
-// quarter faster. Only a hint: without it the results are the same.
+// request. The expansion reads a table of many megabytes at places far apart,
+// and with small pages many of those reads miss the address translation
+// cache; with 2 MiB pages an order-25 determinant ran 10 to 25% faster here.
+// Only a hint: without it the results are the same.
 void preferHugePages(float* table, std::size_t bytes) noexcept {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
