@@ -27,17 +27,18 @@ bool isYes(int key) noexcept {
     return (key & 0xFF) == 'y' || (key & 0xFF) == 'Y';
 }
 
-// The inverse in plain cells and, on request, as fractions.
-dialogue::Next offerInverse(console::Prompter& prompter, console::Terminal& terminal,
-                            const dialogue::Source& source) {
-    if (!showInverse(prompter, source, false)) return dialogue::Next::another;
+// The inverse in plain cells and, on request, as fractions; false when the
+// output could not be written.
+bool offerInverse(console::Prompter& prompter, console::Terminal& terminal,
+                  const dialogue::Source& source) {
+    if (!showInverse(prompter, source, false)) return true;
     std::fputs("Convert fractions(0.5 -> 1/2)(Y/N)?\n", stdout);
-    if (!prompter.flush()) return dialogue::Next::failed;
+    if (!prompter.flush()) return false;
     if (isYes(terminal.readKey())) {
         mat::fractionMode = true;
         showInverse(prompter, source, true);
     }
-    return dialogue::Next::another;
+    return true;
 }
 
 // One calculation, from the order to the answer of the closing question.
@@ -49,9 +50,8 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     present::printMatrix(source->matrix, source->order, false);
     const auto d = dialogue::guardedDeterminant(prompter, *source);
     if (d) std::printf("\ndeterm=%.3f\n", static_cast<double>(*d));
-    if (d && *d != 0.0f && offerInverse(prompter, terminal, *source) == dialogue::Next::failed) {
+    if (d && *d != 0.0f && !offerInverse(prompter, terminal, *source))
         return dialogue::Next::failed;
-    }
     mat::freeMatrix(source->matrix);
     return dialogue::askAnother(terminal, prompter);
 }
