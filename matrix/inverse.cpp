@@ -3,10 +3,10 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include "matrix/minor_tables.hpp"
+#include "matrix/running_sum.hpp"
 #include "present/print_matrix.hpp"
 
 namespace mat {
@@ -40,7 +40,7 @@ void fillSignedMinors(Matrix& r, MinorTables<>& tables, int n) {
 float quotient(float a, float b) noexcept {
     const float q = a / b;
     if (std::isnan(q) && !std::isnan(a) && !std::isnan(b)) {
-        return std::bit_cast<float>(std::uint32_t{0xFFC00000});
+        return std::bit_cast<float>(rounding::kInvalidNanBits);
     }
     return q;
 }

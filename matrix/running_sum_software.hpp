@@ -26,6 +26,11 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 static_assert(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1,
               "the software rounding needs double arithmetic rounded to double");
 
+// The NaN an invalid operation (inf - inf, 0 * inf, inf / inf) gives on the
+// x87 and SSE units: negative, so it prints as "-nan". Used wherever another
+// processor's default NaN would print otherwise.
+inline constexpr std::uint32_t kInvalidNanBits = 0xFFC00000;
+
 namespace detail {
 
 inline constexpr std::uint64_t kFractionBits = (std::uint64_t{1} << 52) - 1;
@@ -81,7 +86,7 @@ inline constexpr int kBias = 1023;
     if (!std::isnan(hi) || std::isnan(sum) || std::isnan(minor) || std::isnan(entry)) {
         return static_cast<float>(hi);
     }
-    return std::bit_cast<float>(std::uint32_t{0xFFC00000});
+    return std::bit_cast<float>(kInvalidNanBits);
 }
 
 }  // namespace detail
