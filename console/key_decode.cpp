@@ -119,21 +119,25 @@ DecodedKey decodeUtf8(int lead, const NextByte& next) {
     return {lead, std::nullopt, std::nullopt};
 }
 
-DecodedKey decodeEscape(const NextByte& next);
-
-// Esc followed at once by another key: Alt held with that key.
-DecodedKey decodeAlt(int c, const NextByte& next) {
-    if (c == kEsc) return unknownKey(decodeEscape(next).unread);
+// What follows the last Esc of a key: a lone Esc at a timeout, a CSI or SS3
+// sequence, or another key pressed with Alt, taken whole.
+DecodedKey afterEscape(int c, const NextByte& next) {
+    if (c == kNoByte) return {kEsc, std::nullopt, std::nullopt};
+    if (c == '[') return decodeCsi(next);
+    if (c == 'O') return decodeSs3(next);
     if (c >= 0x80) return unknownKey(decodeUtf8(c, next).unread);
     return unknownKey();
 }
 
+// Esc held with Esc, however often (a paste, a stuck key), is Alt with
+// whatever follows the run: one key that gives 0. The run is skipped in a
+// loop, so a run of any length takes the same memory.
 DecodedKey decodeEscape(const NextByte& next) {
-    const int c = next(kSequenceTimeoutMs);
-    if (c == kNoByte) return {kEsc, std::nullopt, std::nullopt};
-    if (c == '[') return decodeCsi(next);
-    if (c == 'O') return decodeSs3(next);
-    return decodeAlt(c, next);
+    int c = next(kSequenceTimeoutMs);
+    bool withAlt = false;
+    for (; c == kEsc; c = next(kSequenceTimeoutMs)) withAlt = true;
+    const DecodedKey last = afterEscape(c, next);
+    return withAlt ? unknownKey(last.unread) : last;
 }
 
 }  // namespace

@@ -10,8 +10,13 @@ namespace console {
 using NextByte = std::function<int(int timeoutMs)>;
 inline constexpr int kNoByte = -1;
 
-// How long the rest of an escape sequence or of a UTF-8 character may take:
-// a terminal sends a key's bytes together, a person cannot type that fast.
+// How long the rest of an escape sequence or of a UTF-8 character may take.
+// Only silence tells a lone Esc from the start of a sequence. A terminal
+// writes all bytes of one key press at once, so they arrive together (in one
+// packet over a network); the wait only covers a slow link or a busy machine,
+// and is short enough that a lone Esc is answered without a noticeable delay.
+// The next key can come sooner (auto-repeat sends one about every 30 ms, a
+// paste at once): it is then taken as the same key held with Alt, one 0.
 inline constexpr int kSequenceTimeoutMs = 50;
 
 struct DecodedKey {
@@ -27,7 +32,8 @@ struct DecodedKey {
 // other sequence, and Esc with another key (Alt+key), is taken whole and
 // gives a single 0. A lone Esc is 27. A non-ASCII UTF-8 character is one key
 // that gives its lead byte (0x80 or above). So no sequence and no non-ASCII
-// character can give a code whose low byte is a letter.
+// character can give a code whose low byte is a letter. A run of any length
+// (Esc after Esc, endless parameters) is read in a loop in constant memory.
 [[nodiscard]] DecodedKey decodeKey(int first, const NextByte& next);
 
 }  // namespace console

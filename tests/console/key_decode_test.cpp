@@ -136,6 +136,25 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"LeadThenEsc", "\xe2\x81\x1b", 0xe2, std::nullopt, 0x1b}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Long runs as a paste or a stuck key sends them: each decodes as one key in
+// constant stack (a decoder that recursed per byte overflowed its stack at
+// about 60,000 Esc bytes) and takes exactly the bytes it says it takes.
+INSTANTIATE_TEST_SUITE_P(
+    LongRuns, KeyDecodeTest,
+    testing::Values(zero("EscFlood", std::string(1'000'000, '\x1b')),
+                    KeyCase{"EscFloodThenLetter", std::string(1'000'000, '\x1b') + "nn", 0,
+                            std::nullopt, std::nullopt, 1'000'001},
+                    KeyCase{"EscFloodThenCutUtf8", std::string(100'000, '\x1b') + "\xc5y", 0,
+                            std::nullopt, 'y'},
+                    zero("EscFloodThenUp", std::string(100'000, '\x1b') + "\x1b[A"),
+                    zero("EndlessParameters", "\x1b[" + std::string(1'000'000, ';') + "~"),
+                    KeyCase{"EndlessIntermediates", "\x1b[" + std::string(1'000'000, ' ') + "\x80",
+                            0, std::nullopt, 0x80},
+                    KeyCase{"CutSequences", "\x1b[\x1b[\x1b[", 0, std::nullopt, 0x1b, 3},
+                    KeyCase{"InvalidUtf8Run", std::string(1000, '\xff'), 0xff, std::nullopt,
+                            std::nullopt, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 bool isAnswerLetter(int code) {
     const int low = code & 0xff;
     return low == 'Y' || low == 'y' || low == 'N' || low == 'n';
