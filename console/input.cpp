@@ -27,8 +27,9 @@ void Input::compact() {
 }
 
 // Appends the next chunk of the descriptor. End of file and every error but
-// an interruption (a closed descriptor, EIO after a hang-up) end the input
-// for good, so a failing descriptor is never asked again.
+// an interruption (EIO after a hang-up, EISDIR) end the input for good, so a
+// failing descriptor is never asked again. A closed standard input (EBADF)
+// is no input at all, not a failing one.
 bool Input::fill() {
     if (ended_ || fd_ < 0) return false;
     compact();
@@ -38,8 +39,10 @@ bool Input::fill() {
     do {
         got = ::read(fd_, buffer_.data() + old, kChunk);
     } while (got < 0 && errno == EINTR);
+    const int error = got < 0 ? errno : 0;
     buffer_.resize(old + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
     if (got <= 0) ended_ = true;
+    if (error != EBADF) error_ = error;
     return got > 0;
 }
 

@@ -21,6 +21,9 @@ public:
 
     // The byte k places ahead (0..255), or kEnd at end of input or on a read error.
     [[nodiscard]] int peek(std::size_t k = 0);
+    // Why the input ended: the errno of a read that failed (EISDIR, EIO, ...),
+    // or 0 at a plain end of file.
+    [[nodiscard]] int error() const noexcept { return error_; }
     // Drops n bytes that peek has seen.
     void consume(std::size_t n = 1) noexcept;
 
@@ -35,6 +38,7 @@ private:
     std::string buffer_;
     std::size_t pos_ = 0;
     bool ended_ = false;
+    int error_ = 0;
 };
 
 }  // namespace console

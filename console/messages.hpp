@@ -9,6 +9,7 @@ inline constexpr std::string_view kNotNumber = "Not a number: ";
 inline constexpr std::string_view kOutOfRange = "Out of range: ";
 inline constexpr std::string_view kNotFinite = "Not a finite number: ";
 inline constexpr std::string_view kInputEnded = "input ended";             // after "PROGRAM: "
+inline constexpr std::string_view kCannotRead = "cannot read input: ";     // after "PROGRAM: "
 inline constexpr std::string_view kCannotWrite = "cannot write output: ";  // after "PROGRAM: "
 inline constexpr std::string_view kNoMemoryMatrix = "Not enough memory for a matrix of order ";
 inline constexpr std::string_view kNoMemoryCompute = "Not enough memory to compute order ";

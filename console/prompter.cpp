@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/messages.hpp"
+#include "console/terminal.hpp"
 
 namespace console {
 namespace {
@@ -62,14 +63,39 @@ void Prompter::report(std::string_view message, std::string_view detail) {
     put(err_, std::string(message) + std::string(detail) + "\n");
 }
 
+// The terminal is written first: whoever waits for the prompt in standard
+// output (a pipe's reader) then finds it at the terminal already, before
+// anything typed in answer is echoed there.
+void Prompter::mirrorNumberPrompt(std::string_view prompt) {
+    if (terminal_ != nullptr && terminal_->isStandardInput()) terminal_->mirrorPrompt(prompt);
+}
+
 bool Prompter::showPrompt(std::string_view prompt) {
+    if (outputFailed_) return false;
+    mirrorNumberPrompt(prompt);
     put(out_, prompt);
     return flush();
 }
 
+bool Prompter::showQuestion(std::string_view question) {
+    if (outputFailed_) return false;
+    if (terminal_ != nullptr) terminal_->mirrorPrompt(question);
+    put(out_, question);
+    return flush();
+}
+
+void Prompter::lead(std::string_view text) {
+    mirrorNumberPrompt(text);
+    put(out_, text);
+}
+
 bool Prompter::reject(ReadStatus status, std::string_view text) {
     if (status == ReadStatus::ended) {
-        report(program_ + ": ", message::kInputEnded);
+        if (const int error = in_.error(); error != 0) {
+            report(program_ + ": ", std::string(message::kCannotRead) + std::strerror(error));
+        } else {
+            report(program_ + ": ", message::kInputEnded);
+        }
         return false;
     }
     report(messageFor(status), printable(text));

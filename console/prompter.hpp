@@ -11,6 +11,8 @@
 
 namespace console {
 
+class Terminal;
+
 // Prints a prompt, reads one number and, on bad input, says why on standard
 // error, drops the rest of the input line and prompts again. Standard output
 // is flushed before every read so the prompt is on the screen first.
@@ -32,17 +34,29 @@ public:
     // A message on standard error, after the output written so far.
     void report(std::string_view message, std::string_view detail = {});
 
+    // From now on, prompts that wait for the terminal are shown there too
+    // when standard output goes elsewhere: the number prompts when standard
+    // input is the terminal, and every question.
+    void mirrorAt(Terminal& terminal) noexcept { terminal_ = &terminal; }
+    // A question answered by a key: written and flushed like a prompt;
+    // false, after a message, when it cannot be written.
+    [[nodiscard]] bool showQuestion(std::string_view question);
+    // Text that leads into the next number prompts ("Enter matrix:").
+    void lead(std::string_view text);
+
 private:
     template <class T>
     std::optional<T> ask(std::string_view prompt, NumberRead<T> (*scan)(Input&));
     [[nodiscard]] bool showPrompt(std::string_view prompt);
     // Says why a read gave no number; false when there is nothing more to read.
     bool reject(ReadStatus status, std::string_view text);
+    void mirrorNumberPrompt(std::string_view prompt);
 
     std::string program_;
     Input& in_;
     std::FILE* out_;
     std::FILE* err_;
+    Terminal* terminal_ = nullptr;
     bool outputFailed_ = false;
 };
 

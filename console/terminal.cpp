@@ -1,7 +1,8 @@
 // The controlling terminal: opening it, the one-key read in raw mode, the screen clear.
 //
-// Written to the terminal, by clearScreen only: "ESC [ H" (cursor home) and
-// "ESC [ 2 J" (erase the display), in one write.
+// Written to the terminal: by clearScreen, "ESC [ H" (cursor home) and
+// "ESC [ 2 J" (erase the display), in one write; by mirrorPrompt, the
+// prompts as they stand in standard output, when that goes elsewhere.
 #include "console/terminal.hpp"
 
 #include <fcntl.h>
@@ -20,15 +21,24 @@
 namespace console {
 namespace {
 
-// The settings a signal handler must put back while a key is awaited. A
-// handler is given no pointer to any object, so what it needs has to live at
-// file scope; it is written only before the handlers are installed.
+// What a signal handler needs while a key is awaited. A handler is given no
+// pointer to any object, so this has to live at file scope; the descriptor
+// and both settings are written only before the handlers are installed.
 int gRawFd = -1;
 termios gSavedSettings{};
+termios gRawSettings{};
+// Whether the key read still wants raw mode: cleared before the settings are
+// put back for good, so that a stop and continue at that moment does not
+// bring raw mode back after the read has ended.
+volatile std::sig_atomic_t gRawWanted = 0;
 
-// Signals whose default action ends the program; each would leave the
-// terminal without echo if it struck during a key read.
-constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Signals whose default action ends the program (the crash signals too);
+// each would leave the terminal without echo if it struck during a key read.
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                       SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+// Signals whose default action stops the program, as job control does.
+constexpr std::array kStopSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
+constexpr std::size_t kHandledCount = kEndingSignals.size() + kStopSignals.size() + 1;
 
 // Calls a system function again while it is interrupted by a signal.
 template <class Call>
@@ -38,18 +48,78 @@ auto retryOnInterrupt(Call call) {
     return result;
 }
 
-// Puts the settings back, then lets the signal do what it would have done, so
-// the parent sees death by that signal. Only async-signal-safe calls here.
-void restoreAndReraise(int signal) {
-    while (::tcsetattr(gRawFd, TCSANOW, &gSavedSettings) == -1 && errno == EINTR) {
+// Async-signal-safe from here to the handlers' end.
+void applySettings(const termios& settings) noexcept {
+    while (::tcsetattr(gRawFd, TCSANOW, &settings) == -1 && errno == EINTR) {
     }
+}
+
+// False only when the terminal is known to belong to another process group:
+// a job in the background must leave the settings to the foreground job.
+bool ownsTerminal() noexcept {
+    const pid_t foreground = ::tcgetpgrp(gRawFd);
+    return foreground == -1 || foreground == ::getpgrp();
+}
+
+void setDefaultAction(int signal, struct sigaction* previous) noexcept {
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
-    ::sigaction(signal, &fallback, nullptr);
+    ::sigaction(signal, &fallback, previous);
+}
+
+// Puts the settings back, then lets the signal do what it would have done, so
+// the parent sees death by that signal. A crash signal raised by a fault
+// strikes again at the faulting instruction, now with its default action.
+void restoreAndReraise(int signal) {
+    if (ownsTerminal()) applySettings(gSavedSettings);
+    setDefaultAction(signal, nullptr);
     // Blocked while the handler runs; delivered, with its default action, on return.
     ::raise(signal);
 }
+
+// Puts the settings back and stops as the default action would; once
+// continued, takes this handler back and raw mode again. In a process group
+// that no shell controls (an orphaned one) the kernel discards the stop, and
+// the read simply goes on.
+void restoreAndStop(int signal) {
+    const int savedErrno = errno;
+    if (ownsTerminal()) applySettings(gSavedSettings);
+    struct sigaction ours {};
+    setDefaultAction(signal, &ours);
+    ::raise(signal);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);  // the stop happens here
+    ::sigprocmask(SIG_BLOCK, &only, nullptr);
+    ::sigaction(signal, &ours, nullptr);
+    if (gRawWanted != 0 && ownsTerminal()) applySettings(gRawSettings);
+    errno = savedErrno;
+}
+
+// Continued after a stop that was not ours (SIGSTOP), possibly after a shell
+// changed the settings meanwhile: raw mode again, if the terminal is ours.
+void reapplyRaw(int) {
+    const int savedErrno = errno;
+    if (gRawWanted != 0 && ownsTerminal()) applySettings(gRawSettings);
+    errno = savedErrno;
+}
+
+struct Handled {
+    int signal;
+    void (*handler)(int);
+};
+
+constexpr std::array<Handled, kHandledCount> handledSignals() {
+    std::array<Handled, kHandledCount> all{};
+    std::size_t i = 0;
+    for (const int signal : kEndingSignals) all[i++] = {signal, restoreAndReraise};
+    for (const int signal : kStopSignals) all[i++] = {signal, restoreAndStop};
+    all[i] = {SIGCONT, reapplyRaw};
+    return all;
+}
+constexpr std::array kHandled = handledSignals();
 
 // The terminal as a one-key read needs it, for the lifetime of the object:
 // no canonical lines, no echo, no signal keys (Ctrl+C arrives as 3), no
@@ -71,48 +141,60 @@ private:
 
     int fd_;
     bool active_ = false;
-    std::array<struct sigaction, kEndingSignals.size()> previous_{};
-    std::array<bool, kEndingSignals.size()> installed_{};
+    std::array<struct sigaction, kHandledCount> previous_{};
+    std::array<bool, kHandledCount> installed_{};
 };
+
+termios rawFrom(const termios& saved) noexcept {
+    termios raw = saved;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
 
 RawMode::RawMode(int fd) : fd_(fd) {
     termios saved{};
     if (::tcgetattr(fd, &saved) != 0) return;
     gRawFd = fd;
     gSavedSettings = saved;
+    gRawSettings = rawFrom(saved);
+    gRawWanted = 1;
     installHandlers();
-    termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    active_ = retryOnInterrupt([&] { return ::tcsetattr(fd, TCSANOW, &raw); }) == 0;
-    if (!active_) restoreHandlers();
+    active_ = retryOnInterrupt([&] { return ::tcsetattr(fd, TCSANOW, &gRawSettings); }) == 0;
+    if (active_) return;
+    gRawWanted = 0;
+    restoreHandlers();
 }
 
 RawMode::~RawMode() {
     if (!active_) return;
+    gRawWanted = 0;
     // Settings first: a signal between the two steps still finds our handler.
     retryOnInterrupt([&] { return ::tcsetattr(fd_, TCSANOW, &gSavedSettings); });
     restoreHandlers();
 }
 
+// Every handler blocks all the others while it runs, so that one of them
+// never sees the settings half put back by another. A stop handler leaves
+// SIGCONT blocked too and takes raw mode back itself.
 void RawMode::installHandlers() {
     struct sigaction handler {};
-    handler.sa_handler = restoreAndReraise;
     sigemptyset(&handler.sa_mask);
-    for (const int signal : kEndingSignals) sigaddset(&handler.sa_mask, signal);
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        if (::sigaction(kEndingSignals[i], nullptr, &previous_[i]) != 0) continue;
+    for (const Handled& h : kHandled) sigaddset(&handler.sa_mask, h.signal);
+    for (std::size_t i = 0; i < kHandled.size(); ++i) {
+        if (::sigaction(kHandled[i].signal, nullptr, &previous_[i]) != 0) continue;
         // A signal that whoever started us ignores (nohup, say) stays ignored.
         if (previous_[i].sa_handler == SIG_IGN) continue;
-        installed_[i] = ::sigaction(kEndingSignals[i], &handler, nullptr) == 0;
+        handler.sa_handler = kHandled[i].handler;
+        installed_[i] = ::sigaction(kHandled[i].signal, &handler, nullptr) == 0;
     }
 }
 
 void RawMode::restoreHandlers() noexcept {
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        if (installed_[i]) ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    for (std::size_t i = 0; i < kHandled.size(); ++i) {
+        if (installed_[i]) ::sigaction(kHandled[i].signal, &previous_[i], nullptr);
         installed_[i] = false;
     }
 }
@@ -141,14 +223,39 @@ UniqueFd openTerminal() {
     return tty;
 }
 
+// Whether fd is our controlling terminal: a terminal tells its session only
+// to a process whose controlling terminal it is.
+bool isControllingTerminal(int fd) {
+    return ::isatty(fd) == 1 && ::tcgetsid(fd) != -1;
+}
+
+void writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = retryOnInterrupt([&] { return ::write(fd, text.data(), text.size()); });
+        if (put <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
 }  // namespace
 
 int Terminal::descriptor() {
     if (!opened_) {
         opened_ = true;
         fd_ = openTerminal();
+        isStandardInput_ = fd_.valid() && isControllingTerminal(STDIN_FILENO);
+        isStandardOutput_ = fd_.valid() && isControllingTerminal(STDOUT_FILENO);
     }
     return fd_.get();
+}
+
+bool Terminal::isStandardInput() {
+    return descriptor() >= 0 && isStandardInput_;
+}
+
+void Terminal::mirrorPrompt(std::string_view prompt) {
+    const int fd = descriptor();
+    if (fd >= 0 && !isStandardOutput_) writeAll(fd, prompt);
 }
 
 int Terminal::readKey() {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "console/unique_fd.hpp"
 
@@ -35,12 +36,24 @@ public:
     // Blanks the screen and homes the cursor; nothing without a terminal.
     void clearScreen();
 
+    // A prompt just written to standard output, written here as well when
+    // standard output goes elsewhere (a file, a pipe), so that the person at
+    // the terminal sees what is awaited. Nothing when standard output is the
+    // terminal, or without a terminal.
+    void mirrorPrompt(std::string_view prompt);
+
+    // Whether standard input is this terminal, i.e. a number read waits for
+    // what is typed here.
+    [[nodiscard]] bool isStandardInput();
+
 private:
     [[nodiscard]] int descriptor();
     [[nodiscard]] int readRawKey(int fd);
 
     UniqueFd fd_;
     bool opened_ = false;
+    bool isStandardInput_ = false;
+    bool isStandardOutput_ = false;
     std::optional<int> pending_;  // the extended code owed after a 0
     std::optional<int> unread_;   // a byte read past the last key
 };

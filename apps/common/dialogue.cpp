@@ -38,7 +38,7 @@ std::optional<Source> readSource(console::Prompter& prompter) {
         order = *typed;
         matrix = allocateFor(prompter, order);
     }
-    std::fputs("Enter matrix:\n", stdout);
+    prompter.lead("Enter matrix:\n");
     for (int i = 1; i <= order; ++i) {
         for (int j = 1; j <= order; ++j) {
             const auto entry = prompter.askFloat(entryPrompt(i, j));
@@ -64,8 +64,7 @@ std::optional<float> guardedDeterminant(console::Prompter& prompter, const Sourc
 
 Next askAnother(console::Terminal& terminal, console::Prompter& prompter) {
     for (;;) {
-        std::fputs("Calculate another(Y/N)?\n", stdout);
-        if (!prompter.flush()) return Next::failed;
+        if (!prompter.showQuestion("Calculate another(Y/N)?\n")) return Next::failed;
         const int key = terminal.readKey();
         if (key < 0) return Next::end;
         switch (key & 0xFF) {
@@ -87,6 +86,7 @@ int run(std::string_view program, Calculation calculate) {
     console::Input input{STDIN_FILENO};
     console::Prompter prompter{program, input};
     console::Terminal terminal;
+    prompter.mirrorAt(terminal);
     Next next = Next::another;
     while (next == Next::another) next = calculate(prompter, terminal);
     if (next == Next::end && prompter.flush()) return 0;

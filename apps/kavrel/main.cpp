@@ -32,8 +32,7 @@ bool isYes(int key) noexcept {
 bool offerInverse(console::Prompter& prompter, console::Terminal& terminal,
                   const dialogue::Source& source) {
     if (!showInverse(prompter, source, false)) return true;
-    std::fputs("Convert fractions(0.5 -> 1/2)(Y/N)?\n", stdout);
-    if (!prompter.flush()) return false;
+    if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n")) return false;
     if (isYes(terminal.readKey())) {
         mat::fractionMode = true;
         showInverse(prompter, source, true);

@@ -129,7 +129,9 @@ TEST(Determ, ScreenClearReachesTheTerminalWhenOutputIsRedirected) {
     determ.type("n");
     ASSERT_TRUE(determ.finish());
     EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), cleared("0\n") + cleared("0\n"));
+    // The terminal shows the prompts and the question as well, and what was typed.
+    const std::string shown = cleared(join({kOrderPrompt, "0\n", "Enter matrix:\n", kAnother}));
+    EXPECT_EQ(determ.transcript(), shown + shown);
     EXPECT_EQ(determ.output(), std::string{kRun} + std::string{kRun});
 }
 

@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileInput,
 class OutputReaderLeaves : public testing::TestWithParam<Program> {};
 
 // Like `PROGRAM | head -c 10` at a terminal: the next prompt cannot be
-// written, and the program says so and ends at once.
+// written, and the program says so and ends at once. The terminal shows the
+// prompts up to the one that could not be written.
 TEST_P(OutputReaderLeaves, ProgramReportsTheBrokenPipeAndEnds) {
     const Program program = GetParam();
     PtySession session{program, {.output = Output::pipe}};
@@ -127,7 +128,8 @@ TEST_P(OutputReaderLeaves, ProgramReportsTheBrokenPipeAndEnds) {
     ASSERT_TRUE(session.finish());
     EXPECT_EQ(session.exit(), Exit::withStatus(1));
     const std::string cleared = program == Program::determ ? std::string{kClear} : "";
-    EXPECT_EQ(session.transcript(), cleared + "2\n" + std::string{nameOf(program)} +
+    EXPECT_EQ(session.transcript(), cleared + join({kOrderPrompt, "2\nEnter matrix:\n1, 1: "}) +
+                                        std::string{nameOf(program)} +
                                         ": cannot write output: Broken pipe\n");
 }
 

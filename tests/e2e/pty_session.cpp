@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,20 +55,27 @@ std::vector<std::string> commandLine(Program program) {
     return words;
 }
 
-UniqueFd inputFile(std::string_view content) {
+// A new temporary file, already unlinked: a descriptor that reads it from the
+// start and one that writes it.
+std::array<UniqueFd, 2> newFile() {
     const char* dir = std::getenv("TMPDIR");
     std::string path = std::string{dir != nullptr && *dir != '\0' ? dir : "/tmp"} + "/e2e-XXXXXX";
-    const UniqueFd writer{::mkostemp(path.data(), O_CLOEXEC)};
+    UniqueFd writer{::mkostemp(path.data(), O_CLOEXEC)};
     if (!writer.valid()) fail("cannot make a temporary file");
-    for (std::size_t done = 0; done < content.size();) {
-        const ssize_t put = ::write(writer.get(), content.data() + done, content.size() - done);
-        if (put < 0 && errno != EINTR) fail("cannot write " + path);
-        if (put > 0) done += static_cast<std::size_t>(put);
-    }
     UniqueFd reader{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     ::unlink(path.c_str());
     if (!reader.valid()) fail("cannot open " + path);
-    return reader;
+    return {std::move(reader), std::move(writer)};
+}
+
+UniqueFd inputFile(std::string_view content) {
+    auto [reader, writer] = newFile();
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t put = ::write(writer.get(), content.data() + done, content.size() - done);
+        if (put < 0 && errno != EINTR) fail("cannot write the input file");
+        if (put > 0) done += static_cast<std::size_t>(put);
+    }
+    return std::move(reader);
 }
 
 void makeNonBlocking(int fd) {
@@ -88,6 +96,7 @@ struct ChildPlan {
     std::array<int, 3> stdio{-1, -1, -1};  // descriptors for 0, 1, 2; -1 leaves it closed
     int terminal = -1;                     // becomes the controlling terminal
     bool hangUpIgnored = false;
+    bool asJob = false;
     std::vector<char*> argv;
     int errorPipe = -1;  // receives errno when the exec fails
 };
@@ -105,10 +114,30 @@ void resetSignals(bool hangUpIgnored) noexcept {
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+// A job of its own, as a shell starts one: its own process group, put in the
+// terminal's foreground by the job itself, so that it never runs a moment in
+// the background. A background group may make that change only with SIGTTOU
+// blocked.
+void becomeForegroundJob(int terminal) noexcept {
+    ::setpgid(0, 0);
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    ::sigprocmask(SIG_BLOCK, &ttou, nullptr);
+    ::tcsetpgrp(terminal, ::getpid());
+    ::sigprocmask(SIG_UNBLOCK, &ttou, nullptr);
+}
+
 [[noreturn]] void runChild(const ChildPlan& plan) noexcept {
     resetSignals(plan.hangUpIgnored);
-    ::setsid();
-    if (plan.terminal >= 0) ::ioctl(plan.terminal, TIOCSCTTY, 0);
+    const rlimit noCore{0, 0};  // the crash signals' tests leave no core files
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    if (plan.asJob) {
+        becomeForegroundJob(plan.terminal);
+    } else {
+        ::setsid();
+        if (plan.terminal >= 0) ::ioctl(plan.terminal, TIOCSCTTY, 0);
+    }
     for (int target = 0; target < 3; ++target) {
         const int source = plan.stdio[static_cast<std::size_t>(target)];
         if (source < 0) {
@@ -137,6 +166,9 @@ int standardInput(const Setup& setup, int terminal, std::vector<UniqueFd>& child
             break;
         case Input::closed:
             return -1;
+        case Input::directory:
+            childsOnly.emplace_back(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            break;
     }
     return childsOnly.back().get();
 }
@@ -146,8 +178,8 @@ int standardInput(const Setup& setup, int terminal, std::vector<UniqueFd>& child
 int standardOutput(Output where, int terminal, UniqueFd& reader,
                    std::vector<UniqueFd>& childsOnly) {
     if (where == Output::terminal) return terminal;
-    auto [readEnd, writeEnd] = newPipe();
-    if (where == Output::pipe) reader = std::move(readEnd);
+    auto [readEnd, writeEnd] = where == Output::file ? newFile() : newPipe();
+    if (where != Output::closedPipe) reader = std::move(readEnd);
     childsOnly.push_back(std::move(writeEnd));
     return childsOnly.back().get();
 }
@@ -280,13 +312,19 @@ PtySession::~PtySession() {
 void PtySession::start(Program program, const Setup& setup) {
     const bool onTerminal = setup.input == Input::terminal || setup.output == Output::terminal ||
                             setup.errors == Output::terminal;
-    if (onTerminal && !setup.controllingTerminal) {
-        throw std::invalid_argument("a stream on the terminal needs the terminal");
+    if ((onTerminal || setup.asJob) && !setup.controllingTerminal) {
+        throw std::invalid_argument("a stream on the terminal, or a job, needs the terminal");
     }
     if (setup.controllingTerminal) openTerminal();
+    if (setup.asJob && ::ioctl(slave_.get(), TIOCSCTTY, 0) < 0) {
+        fail("cannot take the terminal; a job needs a session of its own without one");
+    }
+    output_.isFile = setup.output == Output::file;
+    errors_.isFile = setup.errors == Output::file;
     ChildPlan plan;
     plan.terminal = slave_.get();
     plan.hangUpIgnored = setup.hangUpIgnored;
+    plan.asJob = setup.asJob;
     std::vector<UniqueFd> childsOnly;  // closed here once the child has them
     plan.stdio[0] = standardInput(setup, slave_.get(), childsOnly);
     plan.stdio[1] = standardOutput(setup.output, slave_.get(), output_.fd, childsOnly);
@@ -333,13 +371,29 @@ testing::AssertionResult PtySession::expectOutputBytes(std::size_t count) {
                      std::to_string(count) + " bytes on the standard output pipe", kOutputStepMs);
 }
 
+testing::AssertionResult PtySession::expectStopped(int signal) {
+    const std::string what = std::string{"the program to stop by SIG"} + ::sigabbrev_np(signal);
+    return waitUntil(
+        [&] {
+            int status = 0;
+            return ::waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status) &&
+                   WSTOPSIG(status) == signal;
+        },
+        what, kModeStepMs);
+}
+
 void PtySession::type(std::string_view keys) {
-    lastTyped_ = keys;
+    lastTyped_ = keys.substr(0, 200);
     while (!keys.empty()) {
         const ssize_t put = ::write(master_.get(), keys.data(), keys.size());
         if (put > 0) {
             keys.remove_prefix(static_cast<std::size_t>(put));
         } else if (errno == EAGAIN) {
+            // The program may be waiting for room to write what it answers;
+            // one that has ended reads no more, and the next wait says so.
+            readTerminal();
+            reap();
+            if (ended_) return;
             pollfd room{master_.get(), POLLOUT, 0};
             ::poll(&room, 1, kOutputStepMs);
         } else if (errno != EINTR) {
@@ -408,7 +462,9 @@ testing::AssertionResult PtySession::failure(std::string_view what) const {
 void PtySession::pump(int timeoutMs) {
     std::array<pollfd, 4> watched{};
     nfds_t count = 0;
-    for (const int fd : {master_.get(), output_.fd.get(), errors_.fd.get(), pidFd_.get()}) {
+    // A file is always readable: it is read at every step instead.
+    const auto unlessFile = [](const Pipe& pipe) { return pipe.isFile ? -1 : pipe.fd.get(); };
+    for (const int fd : {master_.get(), unlessFile(output_), unlessFile(errors_), pidFd_.get()}) {
         if (fd >= 0) watched[count++] = pollfd{fd, POLLIN, 0};
     }
     ::poll(watched.data(), count, timeoutMs);
@@ -436,7 +492,7 @@ void PtySession::readPipe(Pipe& pipe) {
     while ((got = ::read(pipe.fd.get(), chunk.data(), chunk.size())) > 0) {
         pipe.bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
-    if (got == 0) pipe.fd.reset();
+    if (got == 0 && !pipe.isFile) pipe.fd.reset();
 }
 
 void PtySession::reap() {
@@ -455,10 +511,12 @@ void PtySession::reap() {
 void PtySession::drain() {
     readTerminal();
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while ((output_.fd.valid() || errors_.fd.valid()) &&
-           std::chrono::steady_clock::now() < deadline) {
+    const auto open = [](const Pipe& pipe) { return pipe.fd.valid() && !pipe.isFile; };
+    while ((open(output_) || open(errors_)) && std::chrono::steady_clock::now() < deadline) {
         pump(kOutputStepMs);
     }
+    readPipe(output_);
+    readPipe(errors_);
 }
 
 bool PtySession::inKeyRead() const {

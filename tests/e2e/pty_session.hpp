@@ -22,10 +22,10 @@ enum class Program { kavrel, determ };
 [[nodiscard]] std::string_view nameOf(Program program) noexcept;
 
 // Where standard input comes from.
-enum class Input { terminal, file, devNull, closed };
+enum class Input { terminal, file, devNull, closed, directory };
 // Where standard output or standard error goes. A closed pipe is one whose
-// reader has gone before the program starts.
-enum class Output { terminal, pipe, closedPipe };
+// reader has gone before the program starts; a file is read back as it grows.
+enum class Output { terminal, pipe, closedPipe, file };
 
 struct Setup {
     Input input = Input::terminal;
@@ -36,6 +36,12 @@ struct Setup {
     // or a CI runner; input and output must then not be the terminal.
     bool controllingTerminal = true;
     bool hangUpIgnored = false;  // start the program with SIGHUP ignored
+    // Start the program as a job-control shell starts a job: in a process
+    // group of its own, in the foreground of the terminal, which becomes the
+    // controlling terminal of this process. This process must lead a session
+    // of its own without a terminal. Otherwise the program leads a session
+    // of its own, where the kernel discards the stop signals.
+    bool asJob = false;
 };
 
 // How the program ended: an exit status or the signal that killed it.
@@ -80,6 +86,8 @@ public:
                                                          Stream stream = Stream::terminal);
     // Waits until the standard output pipe has received `count` bytes.
     [[nodiscard]] testing::AssertionResult expectOutputBytes(std::size_t count);
+    // Waits until the program has stopped by `signal` (a job started asJob).
+    [[nodiscard]] testing::AssertionResult expectStopped(int signal);
 
     // Types bytes at the terminal, as one burst.
     void type(std::string_view keys);
@@ -107,6 +115,7 @@ private:
         UniqueFd fd;
         std::string bytes;
         std::size_t mark = 0;
+        bool isFile = false;  // read from where it was left, never at an end
     };
 
     void start(Program program, const Setup& setup);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "tests/e2e/dialogue.hpp"
 #include "tests/e2e/pty_session.hpp"
@@ -20,14 +21,22 @@ struct KeyWait {
     std::string_view order;
     std::string_view entry;
     std::string_view question;
+    // The exit status when the terminal hangs up here with SIGHUP ignored:
+    // the closing question ends the program as declined; after the offer the
+    // closing question can no longer be written.
+    int statusAfterHangUp;
     friend void PrintTo(const KeyWait& row, std::ostream* out) { *out << row.name; }
 };
 
 constexpr KeyWait kKeyWaits[] = {
-    {"determ_ClosingQuestion", Program::determ, "0\n", "", kAnother},
-    {"kavrel_ClosingQuestion", Program::kavrel, "0\n", "", kAnother},
-    {"kavrel_FractionOffer", Program::kavrel, "1\n", "4\n", kOffer},
+    {"determ_ClosingQuestion", Program::determ, "0\n", "", kAnother, 0},
+    {"kavrel_ClosingQuestion", Program::kavrel, "0\n", "", kAnother, 0},
+    {"kavrel_FractionOffer", Program::kavrel, "1\n", "4\n", kOffer, 1},
 };
+
+std::string signalName(int signal) {
+    return std::string{"SIG"} + ::sigabbrev_np(signal);
+}
 
 testing::AssertionResult reachKeyRead(PtySession& session, const KeyWait& wait) {
     if (auto typed = play(session, {line(kOrderPrompt, wait.order)}); !typed) return typed;
@@ -59,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalAtKeyRead,
                                     (std::get<1>(info.param) == SIGTERM ? "_SIGTERM" : "_SIGHUP");
                          });
 
+// A crash during a key read must not leave the terminal without echo either.
+INSTANTIATE_TEST_SUITE_P(CrashSignals, SignalAtKeyRead,
+                         testing::Combine(testing::ValuesIn(kKeyWaits),
+                                          testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+                                                          SIGABRT)),
+                         [](const auto& info) {
+                             return std::string{std::get<0>(info.param).name} + "_" +
+                                    signalName(std::get<1>(info.param));
+                         });
+
 class HangUpAtKeyRead : public testing::TestWithParam<KeyWait> {};
 
 // The terminal goes away under the key read: the program must end, by the
@@ -72,18 +91,69 @@ TEST_P(HangUpAtKeyRead, EndsByTheHangUp) {
 }
 
 // With SIGHUP ignored from the start the read itself fails: the program ends
-// all the same, of its own or by the signal, and does not spin.
+// of its own, with the status of a read that found no terminal, and does not spin.
 TEST_P(HangUpAtKeyRead, EndsEvenWithTheHangUpSignalIgnored) {
     PtySession session{GetParam().program, {.hangUpIgnored = true}};
     ASSERT_TRUE(reachKeyRead(session, GetParam()));
     session.hangUp();
     ASSERT_TRUE(session.finish());
-    const Exit exit = session.exit();
-    EXPECT_TRUE(exit.signal == 0 || exit.signal == SIGHUP) << exit;
+    EXPECT_EQ(session.exit(), Exit::withStatus(GetParam().statusAfterHangUp));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, HangUpAtKeyRead, testing::ValuesIn(kKeyWaits),
                          [](const auto& info) { return std::string{info.param.name}; });
+
+// Bytes pasted at a question, or sent by a stuck key, in runs no key press
+// gives: the program must neither crash nor leave the terminal changed.
+struct Run {
+    const char* name;
+    std::string bytes;
+    friend void PrintTo(const Run& row, std::ostream* out) { *out << row.name; }
+};
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// Runs that are one key (Esc, endless parameters) and runs of many keys.
+// Control characters other than Esc are left out: between two key reads the
+// terminal is in its own mode, where they would act as the signal or editing keys.
+std::vector<Run> pastedRuns() {
+    return {
+        {"EscFlood", std::string(100'000, '\x1b')},
+        {"EndlessParameters", "\x1b[" + repeated("1;", 50'000) + "~"},
+        {"CutSequences", repeated("\x1b[", 2'000)},
+        {"InvalidUtf8", repeated("\xff\xc5\xe2\x80\xf0\x9f", 1'000)},
+        {"AltKeys", repeated("\x1bx\x1bO", 1'000)},
+    };
+}
+
+class RunAtKeyRead : public testing::TestWithParam<std::tuple<KeyWait, Run>> {};
+
+// After the run, Enter twice and n: whatever the run left unfinished takes at
+// most the first Enter, so n is always a key of its own and ends the program.
+// Enter also keeps the terminal from dropping bytes that arrive between two
+// key reads, when its line buffer is full and holds no line yet.
+TEST_P(RunAtKeyRead, EndsNormallyWithTheSettingsRestored) {
+    const auto& [wait, run] = GetParam();
+    PtySession session{wait.program};
+    ASSERT_TRUE(reachKeyRead(session, wait));
+    session.type(run.bytes);
+    session.type("\r\rn");
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(0));
+    EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasted, RunAtKeyRead,
+                         testing::Combine(testing::ValuesIn(kKeyWaits),
+                                          testing::ValuesIn(pastedRuns())),
+                         [](const auto& info) {
+                             return std::string{std::get<0>(info.param).name} + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 // Ctrl+C while a number is half typed: the terminal's own interrupt ends the
 // program at once, with nothing printed after the echoed ^C.
