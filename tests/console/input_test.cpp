@@ -1,14 +1,17 @@
 // Input from a descriptor: lookahead, the end of input, and memory that stays bounded.
 #include "console/input.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "console/number_read.hpp"
+#include "console/unique_fd.hpp"
 #include "read_support.hpp"
 
 namespace console {
@@ -55,6 +58,26 @@ TEST(InputTest, AClosedDescriptorIsTheEndOfInput) {
     Input in{fds[0]};
     EXPECT_EQ(in.peek(), Input::kEnd);
     EXPECT_EQ(scanInt(in).status, ReadStatus::ended);
+}
+
+// A read that fails ends the input too, and keeps why; a plain end or a
+// closed standard input has no reason to give.
+TEST(InputTest, AFailedReadEndsTheInputAndKeepsItsReason) {
+    const UniqueFd directory{::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    ASSERT_TRUE(directory.valid());
+    Input in{directory.get()};
+    EXPECT_EQ(in.peek(), Input::kEnd);
+    EXPECT_EQ(in.error(), EISDIR);
+    EXPECT_EQ(scanInt(in).status, ReadStatus::ended);
+
+    const TextFile empty{""};
+    Input ended{empty.fd()};
+    EXPECT_EQ(ended.peek(), Input::kEnd);
+    EXPECT_EQ(ended.error(), 0);
+
+    Input closed{999};
+    EXPECT_EQ(closed.peek(), Input::kEnd);
+    EXPECT_EQ(closed.error(), 0);
 }
 
 TEST(InputTest, HighBytesArePeekedAsPositive) {

@@ -1,6 +1,7 @@
 // The prompted reads: messages for bad input, prompting again, the end of input, failed output.
 #include "console/prompter.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -195,6 +196,19 @@ TEST(PrompterOutput, AFailedWriteIsReportedOnceAndEndsTheReads) {
     EXPECT_EQ(err.text(), "determ: cannot write output: No space left on device\n");
     EXPECT_EQ(test::restOf(in), "1 2\n");  // nothing was read for a prompt that was not seen
     std::fclose(full);
+}
+
+// A read error is not the end of input: the message names its reason.
+TEST(PrompterInput, AReadErrorIsNamedWithItsReason) {
+    const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+    Input in{directory};
+    Capture out, err;
+    Prompter prompter{"kavrel", in, out.file(), err.file()};
+    EXPECT_FALSE(prompter.askInt("n: "));
+    EXPECT_EQ(out.text(), "n: ");
+    EXPECT_EQ(err.text(), "kavrel: cannot read input: Is a directory\n");
+    ::close(directory);
 }
 
 TEST(PrompterOutput, FlushSucceedsOnAWorkingStream) {

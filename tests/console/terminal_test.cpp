@@ -116,7 +116,9 @@ TEST_P(TerminalSignal, EndsTheProgramWithTheSettingsRestored) {
         << test::describe(child.settings());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignal, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignal,
+                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE,
+                                         SIGILL, SIGABRT),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });

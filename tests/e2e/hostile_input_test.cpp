@@ -80,6 +80,9 @@ std::vector<Hostile> hostileCases() {
         {"EntryBelowFloatIsZero", "1\n1e-50\n", "", 0, "determ=0.000"},
         {"EndInTheMiddleOfARow", "2\n1 2\n3", "{program}: input ended\n", 1, ""},
         {"InputClosed", "", "{program}: input ended\n", 1, "", Input::closed},
+        // As `PROGRAM < /`: the read fails, and the message says why.
+        {"InputIsADirectory", "", "{program}: cannot read input: Is a directory\n", 1, "",
+         Input::directory},
         {"OutputAClosedPipe", "2\n1 2 3 4\n", "{program}: cannot write output: Broken pipe\n", 1,
          "", Input::file, Output::closedPipe},
     };

@@ -371,15 +371,13 @@ testing::AssertionResult PtySession::expectOutputBytes(std::size_t count) {
                      std::to_string(count) + " bytes on the standard output pipe", kOutputStepMs);
 }
 
-testing::AssertionResult PtySession::expectStopped(int signal) {
-    const std::string what = std::string{"the program to stop by SIG"} + ::sigabbrev_np(signal);
+testing::AssertionResult PtySession::expectStopped() {
     return waitUntil(
         [&] {
             int status = 0;
-            return ::waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status) &&
-                   WSTOPSIG(status) == signal;
+            return ::waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status);
         },
-        what, kModeStepMs);
+        "the program to stop", kModeStepMs);
 }
 
 void PtySession::type(std::string_view keys) {
@@ -517,6 +515,10 @@ void PtySession::drain() {
     }
     readPipe(output_);
     readPipe(errors_);
+}
+
+void PtySession::setSettings(const termios& settings) {
+    if (::tcsetattr(master_.get(), TCSANOW, &settings) < 0) fail("tcsetattr");
 }
 
 bool PtySession::inKeyRead() const {

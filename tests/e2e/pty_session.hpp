@@ -86,8 +86,9 @@ public:
                                                          Stream stream = Stream::terminal);
     // Waits until the standard output pipe has received `count` bytes.
     [[nodiscard]] testing::AssertionResult expectOutputBytes(std::size_t count);
-    // Waits until the program has stopped by `signal` (a job started asJob).
-    [[nodiscard]] testing::AssertionResult expectStopped(int signal);
+    // Waits until the program has stopped (a job started asJob). Not by
+    // which signal: an emulator such as qemu-user stops itself by SIGSTOP.
+    [[nodiscard]] testing::AssertionResult expectStopped();
 
     // Types bytes at the terminal, as one burst.
     void type(std::string_view keys);
@@ -109,6 +110,8 @@ public:
     // The terminal's settings now, and as they were before the program started.
     [[nodiscard]] termios settings() const;
     [[nodiscard]] const termios& initialSettings() const noexcept { return initial_; }
+    // Changes the terminal's settings, as a shell does while the program is stopped.
+    void setSettings(const termios& settings);
 
 private:
     struct Pipe {
