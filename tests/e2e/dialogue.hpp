@@ -33,6 +33,35 @@ inline constexpr std::string_view kReadOneToFour =
     "Enter matrix:\n"
     "1, 1: 1, 2: 2, 1: 2, 2: ";
 
+// Order 1 with the entry 4: typed, then kavrel's answers from the echo up to
+// the fraction offer, and the inverse as a fraction once it is taken.
+inline constexpr std::string_view kQuarterTyped =
+    "Enter size of matrix:\n"
+    "1\n"
+    "Enter matrix:\n"
+    "1, 1: 4\n";
+inline constexpr std::string_view kQuarterUpToOffer =
+    "\n"
+    "Source matrix:\n"
+    "   4.00 \n"
+    "\n"
+    "\n"
+    "determ=4.000\n"
+    "\n"
+    "Determ*(Matrix ^ -1):\n"
+    "   1.00 \n"
+    "\n"
+    "\n"
+    "Matrix ^ -1:\n"
+    "   0.25 \n"
+    "\n"
+    "Convert fractions(0.5 -> 1/2)(Y/N)?\n";
+inline constexpr std::string_view kQuarterAsFraction =
+    "\n"
+    "Matrix ^ -1:\n"
+    "1/4   \n"
+    "\n";
+
 // No terminal at all, as under a daemon: input as given, both outputs into pipes.
 [[nodiscard]] inline Setup withoutTerminal(Input input, std::string inputText = {}) {
     return {.input = input,

@@ -38,35 +38,6 @@ constexpr std::string_view kOneToFourReport =
     "\n"
     "Calculate another(Y/N)?\n";
 
-// Order 1 with the entry 4: typed, then kavrel's answers from the echo up to
-// the fraction offer, and the inverse as a fraction once it is taken.
-constexpr std::string_view kQuarterTyped =
-    "Enter size of matrix:\n"
-    "1\n"
-    "Enter matrix:\n"
-    "1, 1: 4\n";
-constexpr std::string_view kQuarterUpToOffer =
-    "\n"
-    "Source matrix:\n"
-    "   4.00 \n"
-    "\n"
-    "\n"
-    "determ=4.000\n"
-    "\n"
-    "Determ*(Matrix ^ -1):\n"
-    "   1.00 \n"
-    "\n"
-    "\n"
-    "Matrix ^ -1:\n"
-    "   0.25 \n"
-    "\n"
-    "Convert fractions(0.5 -> 1/2)(Y/N)?\n";
-constexpr std::string_view kQuarterAsFraction =
-    "\n"
-    "Matrix ^ -1:\n"
-    "1/4   \n"
-    "\n";
-
 std::string repeated(std::string_view text, int times) {
     std::string all;
     for (int i = 0; i < times; ++i) all += text;

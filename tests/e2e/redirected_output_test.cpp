@@ -14,46 +14,19 @@ namespace {
 
 // Order 1 with the entry 4, fractions taken, then n: what each program writes
 // to standard output, which a file receives byte for byte as ever.
-constexpr std::string_view kDetermFile =
+constexpr std::string_view kReadQuarter =
     "Enter size of matrix:\n"
     "Enter matrix:\n"
-    "1, 1: \n"
-    "Source matrix:\n"
-    "   4.00 \n"
-    "\n"
-    "determ=4.000\n"
-    "Calculate another(Y/N)?\n";
-constexpr std::string_view kKavrelFile =
-    "Enter size of matrix:\n"
-    "Enter matrix:\n"
-    "1, 1: \n"
-    "Source matrix:\n"
-    "   4.00 \n"
-    "\n"
-    "\n"
-    "determ=4.000\n"
-    "\n"
-    "Determ*(Matrix ^ -1):\n"
-    "   1.00 \n"
-    "\n"
-    "\n"
-    "Matrix ^ -1:\n"
-    "   0.25 \n"
-    "\n"
-    "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
-    "\n"
-    "Matrix ^ -1:\n"
-    "1/4   \n"
-    "\n"
-    "Calculate another(Y/N)?\n";
-
-// The numbers typed at the terminal: it shows the dialogue as without the
-// redirection, minus the results, which went to the file.
-constexpr std::string_view kTypedDialogue =
-    "Enter size of matrix:\n"
-    "1\n"
-    "Enter matrix:\n"
-    "1, 1: 4\n";
+    "1, 1: ";
+const std::string kDetermFile = join({kReadQuarter,
+                                      "\n"
+                                      "Source matrix:\n"
+                                      "   4.00 \n"
+                                      "\n"
+                                      "determ=4.000\n",
+                                      kAnother});
+const std::string kKavrelFile =
+    join({kReadQuarter, kQuarterUpToOffer, kQuarterAsFraction, kAnother});
 
 struct Redirection {
     const char* name;
@@ -64,8 +37,10 @@ struct Redirection {
     friend void PrintTo(const Redirection& row, std::ostream* out) { *out << row.name; }
 };
 
-const std::string kDetermTyped = join({kClear, kTypedDialogue, kAnother});
-const std::string kKavrelTyped = join({kTypedDialogue, kOffer, kAnother});
+// The numbers typed at the terminal: it shows the dialogue as without the
+// redirection, minus the results, which went to the file.
+const std::string kDetermTyped = join({kClear, kQuarterTyped, kAnother});
+const std::string kKavrelTyped = join({kQuarterTyped, kOffer, kAnother});
 const std::string kDetermRead = join({kClear, kAnother});
 const std::string kKavrelRead = join({kOffer, kAnother});
 
