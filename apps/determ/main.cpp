@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/options.hpp"
 #include "apps/determ/print_rows.hpp"
 
 namespace {
@@ -23,6 +24,9 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const options::Parsed parsed =
+        options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
+    if (parsed.exitStatus) return *parsed.exitStatus;
     return dialogue::run("determ", calculate);
 }

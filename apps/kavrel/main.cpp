@@ -4,6 +4,7 @@
 #include <new>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/options.hpp"
 #include "matrix/inverse.hpp"
 #include "present/print_matrix.hpp"
 
@@ -58,6 +59,10 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const options::Parsed parsed = options::parse(
+        {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
+        argv);
+    if (parsed.exitStatus) return *parsed.exitStatus;
     return dialogue::run("kavrel", calculate);
 }

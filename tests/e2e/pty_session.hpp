@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/unique_fd.hpp"
 
@@ -35,7 +36,8 @@ struct Setup {
     // false: a session of its own without any terminal, as under a daemon
     // or a CI runner; input and output must then not be the terminal.
     bool controllingTerminal = true;
-    bool hangUpIgnored = false;  // start the program with SIGHUP ignored
+    bool hangUpIgnored = false;            // start the program with SIGHUP ignored
+    std::vector<std::string> arguments{};  // after the program's name
 };
 
 // How the program ended: an exit status or the signal that killed it.
