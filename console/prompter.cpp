@@ -43,9 +43,14 @@ std::string_view messageFor(ReadStatus status) {
             return message::kOutOfRange;
         case ReadStatus::notFinite:
             return message::kNotFinite;
-        default:
+        case ReadStatus::divisionByZero:
+            return message::kDivisionByZero;
+        case ReadStatus::notNumber:
+        case ReadStatus::ok:     // no message is asked for a number read
+        case ReadStatus::ended:  // reported as the end of the input instead
             return message::kNotNumber;
     }
+    return message::kNotNumber;
 }
 
 }  // namespace
@@ -80,16 +85,6 @@ bool Prompter::reject(ReadStatus status, std::string_view text) {
     report(messageFor(status), printable(text));
     dropLine(in_);
     return true;
-}
-
-template <class T>
-std::optional<T> Prompter::ask(std::string_view prompt, NumberRead<T> (*scan)(Input&)) {
-    for (;;) {
-        if (!showPrompt(prompt)) return std::nullopt;
-        NumberRead<T> read = scan(in_);
-        if (read.status == ReadStatus::ok) return read.value;
-        if (!reject(read.status, read.text)) return std::nullopt;
-    }
 }
 
 std::optional<int> Prompter::askInt(std::string_view prompt) {
