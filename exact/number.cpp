@@ -66,6 +66,8 @@ std::string_view backendName() noexcept {
 }
 
 Rational ratio(const Integer& num, const Integer& den) {
+    // Boost 1.74's rational refuses a negative denominator rather than moving its sign.
+    if (den < 0) return Rational{Integer{-num}, Integer{-den}};
     return Rational{num, den};
 }
 
