@@ -78,21 +78,31 @@ Integer bareissDeterminant(Grid& g, std::size_t n) {
     return negated ? Integer{-previous} : previous;
 }
 
+struct LastPivot {
+    Integer value;  // det B, up to the sign
+    bool negated;   // det B = -value
+};
+
 // Turns [B | I] into [p·I | p·B⁻¹] (only the right half is written) and
-// returns the last pivot p; B is not singular.
-Integer gaussJordan(Grid& g, std::size_t n) {
+// returns the last pivot p; B is not singular. Where both the pivot row's
+// entry and the entry itself are zero the step leaves a zero, so it is
+// skipped: that spares the right half's columns that no pivot row has
+// reached yet, a quarter of the work.
+LastPivot gaussJordan(Grid& g, std::size_t n) {
     Integer previous = 1;
     bool negated = false;
     for (std::size_t k = 0; k < n; ++k) {
         pivotInto(g, k, n, negated);
         for (std::size_t i = 0; i < n; ++i) {
             if (i == k) continue;
-            for (std::size_t j = k + 1; j < 2 * n; ++j)
+            for (std::size_t j = k + 1; j < 2 * n; ++j) {
+                if (isZero(g(k, j)) && isZero(g(i, j))) continue;
                 eliminationStep(g(i, j), g(k, k), g(i, k), g(k, j), previous);
+            }
         }
         previous = g(k, k);
     }
-    return previous;
+    return {previous, negated};
 }
 
 }  // namespace
@@ -107,20 +117,25 @@ Rational determinant(const Matrix& m) {
     return ratio(bareissDeterminant(g, n), scale);
 }
 
-Inverse inverse(const Matrix& m, const Rational& d) {
+Inverse inverse(const Matrix& m) {
     const int order = m.order();
     const auto n = static_cast<std::size_t>(order);
     Grid g{n, 2 * n};
     const std::vector<Integer> scales = scaledRows(m, g);
     for (std::size_t i = 0; i < n; ++i) g(i, n + i) = 1;
-    const Integer p = gaussJordan(g, n);
+    const LastPivot p = gaussJordan(g, n);
+    // adj A = det A · A⁻¹ = (±p / det D) · (p·B⁻¹·D / p): the right half
+    // times D over ±det D, with no division by p at all.
+    Integer scale = 1;
+    for (const Integer& s : scales) scale *= s;
+    if (p.negated) scale = -scale;
     Inverse result{Matrix{order}, Matrix{order}};
     for (int i = 1; i <= order; ++i) {
         for (int j = 1; j <= order; ++j) {
-            const auto r = static_cast<std::size_t>(i - 1);
             const auto c = static_cast<std::size_t>(j - 1);
-            result.inverse(i, j) = ratio(g(r, n + c) * scales[c], p);
-            result.adjugate(i, j) = d * result.inverse(i, j);
+            const Integer scaled = g(static_cast<std::size_t>(i - 1), n + c) * scales[c];
+            result.inverse(i, j) = ratio(scaled, p.value);
+            result.adjugate(i, j) = ratio(scaled, scale);
         }
     }
     return result;

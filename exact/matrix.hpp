@@ -40,9 +40,9 @@ struct Inverse {
     Matrix inverse;
 };
 
-// The adjugate and the inverse of a matrix whose determinant d is not zero,
+// The adjugate and the inverse of a matrix whose determinant is not zero,
 // by fraction-free Gauss-Jordan elimination. Throws std::bad_alloc when its
 // working memory cannot be had.
-[[nodiscard]] Inverse inverse(const Matrix& m, const Rational& d);
+[[nodiscard]] Inverse inverse(const Matrix& m);
 
 }  // namespace exact

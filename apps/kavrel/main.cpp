@@ -85,11 +85,10 @@ void printExactMatrix(const char* heading, const exact::Matrix& m) {
     std::fputs("\n", stdout);
 }
 
-// The adjugate and the inverse of a matrix whose determinant d is not zero.
-void showExactInverse(console::Prompter& prompter, const exact::Matrix& m,
-                      const exact::Rational& d) {
+// The adjugate and the inverse of a matrix whose determinant is not zero.
+void showExactInverse(console::Prompter& prompter, const exact::Matrix& m) {
     try {
-        const exact::Inverse inv = exact::inverse(m, d);
+        const exact::Inverse inv = exact::inverse(m);
         printExactMatrix("\nDeterm*(Matrix ^ -1):\n", inv.adjugate);
         printExactMatrix("\nMatrix ^ -1:\n", inv.inverse);
     } catch (const std::bad_alloc&) {
@@ -105,7 +104,7 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
     printExactMatrix("\nSource matrix:\n", *source);
     if (const auto d = dialogue::guardedExactDeterminant(prompter, *source)) {
         dialogue::printExactDeterminant(*d);
-        if (!exact::isZero(*d)) showExactInverse(prompter, *source, *d);
+        if (!exact::isZero(*d)) showExactInverse(prompter, *source);
     }
     source.reset();
     return dialogue::askAnother(terminal, prompter);

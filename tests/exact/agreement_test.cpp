@@ -52,7 +52,7 @@ TEST(ExactAgreesWithFloat, WhereTheFloatResultsAreExact) {
         ASSERT_TRUE(sameValue(mat::determinant(floats, n), d)) << "order " << n;
         const auto inv = mat::inverse(floats, n, sink);
         ASSERT_TRUE(inv);
-        const exact::Inverse expected = exact::inverse(exactly, d);
+        const exact::Inverse expected = exact::inverse(exactly);
         for (int i = 1; i <= n; ++i) {
             for (int j = 1; j <= n; ++j)
                 EXPECT_TRUE(sameValue((*inv)(i, j), expected.inverse(i, j)))
