@@ -49,6 +49,7 @@ Rational Digits::value(bool negative) const {
     // A hexadecimal digit is four bits, and its exponent counts powers of two.
     const unsigned radix = base_ == 16 ? 2 : 10;
     const std::int64_t scale = exponent_ - fractionDigits_ * (base_ == 16 ? 4 : 1);
+    if (scale == 0) return Rational{num};
     const Integer factor = power(radix, static_cast<unsigned>(scale < 0 ? -scale : scale));
     return scale < 0 ? ratio(num, factor) : Rational{num * factor};
 }
@@ -73,7 +74,8 @@ Read takeNumber(console::Input& in, int base) {
     std::string text = std::move(taker).text();
     if (numerator.tooLong() || (denominator && denominator->tooLong()))
         return {ReadStatus::outOfRange, {}, text};
-    const Rational over = denominator ? denominator->value(false) : Rational{1};
+    if (!denominator) return {ReadStatus::ok, numerator.value(negative), text};
+    const Rational over = denominator->value(false);
     if (isZero(over)) return {ReadStatus::divisionByZero, {}, text};
     return {ReadStatus::ok, Rational{numerator.value(negative) / over}, text};
 }
