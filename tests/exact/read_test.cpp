@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/console/read_support.hpp"
+
 namespace exact {
 namespace {
 
@@ -22,15 +24,6 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << '"' << c.input.substr(0, 50) << (c.input.size() > 50 ? "...\"" : "\"");
 }
 
-std::string restOf(console::Input& in) {
-    std::string rest;
-    for (int c = in.peek(); c != console::Input::kEnd; c = in.peek()) {
-        rest += static_cast<char>(c);
-        in.consume();
-    }
-    return rest;
-}
-
 class ScanRational : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ScanRational, TakesTheLongestPrefixExactly) {
@@ -42,7 +35,7 @@ TEST_P(ScanRational, TakesTheLongestPrefixExactly) {
         EXPECT_EQ(text(read.value), c.value);
     }
     EXPECT_EQ(read.text, c.text);
-    EXPECT_EQ(restOf(in), c.rest);
+    EXPECT_EQ(console::test::restOf(in), c.rest);
 }
 
 const std::string kMinus = "\xe2\x88\x92";
