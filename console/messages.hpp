@@ -8,6 +8,7 @@ namespace console::message {
 inline constexpr std::string_view kNotNumber = "Not a number: ";
 inline constexpr std::string_view kOutOfRange = "Out of range: ";
 inline constexpr std::string_view kNotFinite = "Not a finite number: ";
+inline constexpr std::string_view kDivisionByZero = "Division by zero: ";
 inline constexpr std::string_view kInputEnded = "input ended";             // after "PROGRAM: "
 inline constexpr std::string_view kCannotRead = "cannot read input: ";     // after "PROGRAM: "
 inline constexpr std::string_view kCannotWrite = "cannot write output: ";  // after "PROGRAM: "

@@ -9,10 +9,12 @@ namespace console {
 
 enum class ReadStatus {
     ok,
-    notNumber,   // the next word does not start a number; nothing consumed
-    outOfRange,  // an integer outside the 32-bit range; consumed
-    notFinite,   // inf, nan or a value beyond the float range; consumed
-    ended,       // end of input before any number
+    notNumber,       // the next word does not start a number; nothing consumed
+    outOfRange,      // an integer outside the 32-bit range, or an exact number
+                     // beyond the exact read's limits; consumed
+    notFinite,       // inf, nan or a value beyond the float range; consumed
+    divisionByZero,  // an exact fraction with a zero denominator; consumed
+    ended,           // end of input before any number
 };
 
 template <class T>

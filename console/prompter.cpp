@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/messages.hpp"
+#include "console/number_lex.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -16,14 +17,18 @@ void put(std::FILE* file, std::string_view text) {
 
 // Typed text as it may be shown on a terminal: a control byte or a byte
 // outside ASCII could move the cursor or start an escape sequence, so every
-// byte outside 0x20..0x7E is written as \xHH.
+// byte outside 0x20..0x7E is written as \xHH, except a whole minus sign
+// U+2212, which the reads take as "-": a message quotes it as typed.
 std::string printable(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte <= 0x7e) {
-            out += c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (text.substr(i).starts_with(lex::kMinusSign)) {
+            out += lex::kMinusSign;
+            i += lex::kMinusSign.size() - 1;
+        } else if (byte >= 0x20 && byte <= 0x7e) {
+            out += text[i];
         } else {
             out += "\\x";
             out += kHex[byte >> 4];
@@ -39,9 +44,14 @@ std::string_view messageFor(ReadStatus status) {
             return message::kOutOfRange;
         case ReadStatus::notFinite:
             return message::kNotFinite;
-        default:
+        case ReadStatus::divisionByZero:
+            return message::kDivisionByZero;
+        case ReadStatus::notNumber:
+        case ReadStatus::ok:     // no message is asked for a number read
+        case ReadStatus::ended:  // reported as the end of the input instead
             return message::kNotNumber;
     }
+    return message::kNotNumber;
 }
 
 }  // namespace
@@ -101,16 +111,6 @@ bool Prompter::reject(ReadStatus status, std::string_view text) {
     report(messageFor(status), printable(text));
     dropLine(in_);
     return true;
-}
-
-template <class T>
-std::optional<T> Prompter::ask(std::string_view prompt, NumberRead<T> (*scan)(Input&)) {
-    for (;;) {
-        if (!showPrompt(prompt)) return std::nullopt;
-        NumberRead<T> read = scan(in_);
-        if (read.status == ReadStatus::ok) return read.value;
-        if (!reject(read.status, read.text)) return std::nullopt;
-    }
 }
 
 std::optional<int> Prompter::askInt(std::string_view prompt) {

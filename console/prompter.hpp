@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/input.hpp"
 #include "console/number_read.hpp"
@@ -26,6 +27,9 @@ public:
     // been reported on standard error by then.
     [[nodiscard]] std::optional<int> askInt(std::string_view prompt);
     [[nodiscard]] std::optional<float> askFloat(std::string_view prompt);
+    // The same with any read that gives a NumberRead, such as the exact one.
+    template <class T>
+    [[nodiscard]] std::optional<T> ask(std::string_view prompt, NumberRead<T> (*scan)(Input&));
 
     // Flushes standard output; false, after a message, when it cannot be
     // written. The message is given once; the failure is kept from then on.
@@ -45,8 +49,6 @@ public:
     void lead(std::string_view text);
 
 private:
-    template <class T>
-    std::optional<T> ask(std::string_view prompt, NumberRead<T> (*scan)(Input&));
     [[nodiscard]] bool showPrompt(std::string_view prompt);
     // Says why a read gave no number; false when there is nothing more to read.
     bool reject(ReadStatus status, std::string_view text);
@@ -59,5 +61,15 @@ private:
     Terminal* terminal_ = nullptr;
     bool outputFailed_ = false;
 };
+
+template <class T>
+std::optional<T> Prompter::ask(std::string_view prompt, NumberRead<T> (*scan)(Input&)) {
+    for (;;) {
+        if (!showPrompt(prompt)) return std::nullopt;
+        NumberRead<T> read = scan(in_);
+        if (read.status == ReadStatus::ok) return std::move(read.value);
+        if (!reject(read.status, read.text)) return std::nullopt;
+    }
+}
 
 }  // namespace console

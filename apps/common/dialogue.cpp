@@ -23,11 +23,11 @@ std::optional<mat::Matrix> allocateFor(console::Prompter& prompter, int order) {
     }
 }
 
+}  // namespace
+
 std::string entryPrompt(int i, int j) {
     return std::to_string(i) + ", " + std::to_string(j) + ": ";
 }
-
-}  // namespace
 
 std::optional<Source> readSource(console::Prompter& prompter) {
     std::optional<mat::Matrix> matrix;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/prompter.hpp"
@@ -15,6 +16,9 @@ struct Source {
     mat::Matrix matrix;
     int order;
 };
+
+// The prompt of entry (i, j): "1, 2: ".
+[[nodiscard]] std::string entryPrompt(int i, int j);
 
 // Asks the order until a matrix of it can be allocated, then every entry row
 // by row. Nothing when the input ended or the output failed.

@@ -1,25 +1,32 @@
 // kavrel: reads a square matrix, prints its determinant, adjugate and
 // inverse, offers the inverse as fractions, as often as the user asks.
+// With --exact every entry and result is an exact rational instead.
 #include <cstdio>
 #include <new>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/exact_dialogue.hpp"
+#include "apps/common/options.hpp"
+#include "exact/print.hpp"
 #include "matrix/inverse.hpp"
 #include "present/print_matrix.hpp"
 
 namespace {
 
+enum class Shown { inverse, noMemory };
+
 // Computes the inverse (which prints the adjugate and the headings itself)
-// and prints it; false when its working memory could not be had.
-bool showInverse(console::Prompter& prompter, const dialogue::Source& source, bool asFractions) {
+// and prints it; noMemory, after a message, when its working memory could
+// not be had.
+Shown showInverse(console::Prompter& prompter, const dialogue::Source& source, bool asFractions) {
     try {
         if (const auto inv = mat::inverse(source.matrix, source.order)) {
             present::printMatrix(*inv, source.order, asFractions);
         }
-        return true;
+        return Shown::inverse;
     } catch (const std::bad_alloc&) {
         dialogue::reportNoMemory(prompter, source.order);
-        return false;
+        return Shown::noMemory;
     }
 }
 
@@ -27,17 +34,26 @@ bool isYes(int key) noexcept {
     return (key & 0xFF) == 'y' || (key & 0xFF) == 'Y';
 }
 
-// The inverse in plain cells and, on request, as fractions; false when the
-// output could not be written.
-bool offerInverse(console::Prompter& prompter, console::Terminal& terminal,
-                  const dialogue::Source& source) {
-    if (!showInverse(prompter, source, false)) return true;
-    if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n")) return false;
-    if (isYes(terminal.readKey())) {
-        mat::fractionMode = true;
-        showInverse(prompter, source, true);
+enum class Offered { done, outputFailed };
+
+// The inverse in plain cells and, on request, as fractions.
+Offered offerInverse(console::Prompter& prompter, console::Terminal& terminal,
+                     const dialogue::Source& source) {
+    switch (showInverse(prompter, source, false)) {
+        case Shown::noMemory:  // reported; there is nothing to offer
+            return Offered::done;
+        case Shown::inverse:
+            break;
     }
-    return true;
+    if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n")) return Offered::outputFailed;
+    if (!isYes(terminal.readKey())) return Offered::done;
+    mat::fractionMode = true;
+    switch (showInverse(prompter, source, true)) {
+        case Shown::inverse:
+        case Shown::noMemory:  // reported; the closing question follows either way
+            return Offered::done;
+    }
+    return Offered::done;
 }
 
 // One calculation, from the order to the answer of the closing question.
@@ -49,14 +65,56 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     present::printMatrix(source->matrix, source->order, false);
     const auto d = dialogue::guardedDeterminant(prompter, *source);
     if (d) std::printf("\ndeterm=%.3f\n", static_cast<double>(*d));
-    if (d && *d != 0.0f && !offerInverse(prompter, terminal, *source))
-        return dialogue::Next::failed;
+    if (d && *d != 0.0f) {
+        switch (offerInverse(prompter, terminal, *source)) {
+            case Offered::outputFailed:
+                return dialogue::Next::failed;
+            case Offered::done:
+                break;
+        }
+    }
     mat::freeMatrix(source->matrix);
+    return dialogue::askAnother(terminal, prompter);
+}
+
+// An exact matrix under its heading, followed by an empty line.
+void printExactMatrix(const char* heading, const exact::Matrix& m) {
+    std::fputs(heading, stdout);
+    exact::printRows(m);
+    std::fputs("\n", stdout);
+}
+
+// The adjugate and the inverse of a matrix whose determinant is not zero.
+void showExactInverse(console::Prompter& prompter, const exact::Matrix& m) {
+    try {
+        const exact::Inverse inv = exact::inverse(m);
+        printExactMatrix("\nDeterm*(Matrix ^ -1):\n", inv.adjugate);
+        printExactMatrix("\nMatrix ^ -1:\n", inv.inverse);
+    } catch (const std::bad_alloc&) {
+        dialogue::reportNoMemory(prompter, m.order());
+    }
+}
+
+// One calculation in exact mode: the same dialogue without the fraction
+// offer, since every cell is exact already.
+dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
+    auto source = dialogue::readExactSource(prompter);
+    if (!source) return dialogue::Next::failed;
+    printExactMatrix("\nSource matrix:\n", *source);
+    if (const auto d = dialogue::guardedExactDeterminant(prompter, *source)) {
+        dialogue::printExactDeterminant(*d);
+        if (!exact::isZero(*d)) showExactInverse(prompter, *source);
+    }
+    source.reset();
     return dialogue::askAnother(terminal, prompter);
 }
 
 }  // namespace
 
-int main() {
-    return dialogue::run("kavrel", calculate);
+int main(int argc, char** argv) {
+    const options::Parsed parsed = options::parse(
+        {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
+        argv);
+    if (parsed.exitStatus) return *parsed.exitStatus;
+    return dialogue::run("kavrel", parsed.options.exact ? calculateExact : calculate);
 }

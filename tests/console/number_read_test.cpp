@@ -67,6 +67,40 @@ INSTANTIATE_TEST_SUITE_P(
                             std::string(60, 'w')},
                     IntCase{"", ended, 0, "", ""}, IntCase{" \n\t\n", ended, 0, "", ""}));
 
+// Text pasted from documents: U+2212 is a minus sign, U+00A0 and U+202F are
+// blanks; the text of a read is the bytes as typed.
+const std::string kMinus = "\xe2\x88\x92";
+const std::string kNoBreak = "\xc2\xa0";
+const std::string kNarrowNoBreak = "\xe2\x80\xaf";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, ScanIntTest,
+    testing::Values(IntCase{kMinus + "3 ", ok, -3, kMinus + "3", " "},
+                    IntCase{kMinus + "2147483648", ok, -2147483647 - 1, kMinus + "2147483648", ""},
+                    IntCase{kMinus + "2147483649", outOfRange, 0, kMinus + "2147483649", ""},
+                    IntCase{kNoBreak + kNarrowNoBreak + "7", ok, 7, "7", ""},
+                    IntCase{"1" + kNoBreak + "2", ok, 1, "1", kNoBreak + "2"},
+                    IntCase{kNoBreak + kNarrowNoBreak, ended, 0, "", ""},
+                    IntCase{kMinus, notNumber, 0, kMinus, kMinus},
+                    IntCase{kMinus + kMinus + "5", notNumber, 0, kMinus + kMinus + "5",
+                            kMinus + kMinus + "5"},
+                    // A cut sequence is no sign, and another character no blank.
+                    IntCase{"\xe2\x88"
+                            "3",
+                            notNumber, 0,
+                            "\xe2\x88"
+                            "3",
+                            "\xe2\x88"
+                            "3"},
+                    IntCase{"\xc2\xa1"
+                            "3",
+                            notNumber, 0,
+                            "\xc2\xa1"
+                            "3",
+                            "\xc2\xa1"
+                            "3"},
+                    IntCase{"x" + kNoBreak + "3", notNumber, 0, "x", "x" + kNoBreak + "3"}));
+
 struct FloatCase {
     std::string input;
     ReadStatus status;
@@ -139,6 +173,30 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"nan(", notFinite, 0, "nan", "("}));
 
 INSTANTIATE_TEST_SUITE_P(
+    Pasted, ScanFloatTest,
+    testing::Values(
+        FloatCase{kMinus + "1.5", ok, 0xbfc00000, kMinus + "1.5", ""},
+        FloatCase{"1e" + kMinus + "2", ok, 0x3c23d70a, "1e" + kMinus + "2", ""},
+        FloatCase{kMinus + "2.5E" + kMinus + "1" + kNoBreak, ok, 0xbe800000,
+                  kMinus + "2.5E" + kMinus + "1", kNoBreak},
+        FloatCase{kMinus + "0x1p" + kMinus + "1", ok, 0xbf000000, kMinus + "0x1p" + kMinus + "1",
+                  ""},
+        FloatCase{kMinus + "0", ok, 0x80000000, kMinus + "0", ""},
+        FloatCase{kNarrowNoBreak + kMinus + ".5", ok, 0xbf000000, kMinus + ".5", ""},
+        FloatCase{"1e" + kMinus, ok, 0x3f800000, "1", "e" + kMinus},
+        FloatCase{"1e" + kMinus + kMinus + "2", ok, 0x3f800000, "1", "e" + kMinus + kMinus + "2"},
+        FloatCase{kMinus + "1e39", notFinite, 0, kMinus + "1e39", ""},
+        FloatCase{kMinus + "inf", notFinite, 0, kMinus + "inf", ""},
+        FloatCase{kMinus + "nan(1)", notFinite, 0, kMinus + "nan(1)", ""},
+        FloatCase{kMinus, notNumber, 0, kMinus, kMinus},
+        FloatCase{"+" + kMinus + "1", notNumber, 0, "+" + kMinus + "1", "+" + kMinus + "1"},
+        FloatCase{kMinus + "e5", notNumber, 0, kMinus + "e5", kMinus + "e5"},
+        FloatCase{"ab" + kNarrowNoBreak + "1", notNumber, 0, "ab", "ab" + kNarrowNoBreak + "1"},
+        // A sign that would not fit whole in the quoted text stays out of it.
+        FloatCase{"1." + std::string(36, '0') + "e" + kMinus + "1", ok, 0x3dcccccd,
+                  "1." + std::string(36, '0') + "e", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
     NotNumber, ScanFloatTest,
     testing::Values(
         FloatCase{"abc", notNumber, 0, "abc", "abc"}, FloatCase{"-", notNumber, 0, "-", "-"},
@@ -203,6 +261,15 @@ TEST(ScanSequence, TakesSeveralNumbersFromOneLine) {
     EXPECT_EQ(bits, (std::vector<std::uint32_t>{0x3fc00000, 0xc0000000, 0x43960000, 0x40800000}));
     EXPECT_EQ(scanFloat(in).status, notNumber);
     EXPECT_EQ(restOf(in), "x");
+}
+
+TEST(ScanSequence, NoBreakSpacesSeparateNumbers) {
+    Input in =
+        Input::fromText("1" + kNoBreak + "2" + kNarrowNoBreak + kMinus + "3" + kNoBreak + "\n");
+    std::vector<std::uint32_t> bits;
+    for (int i = 0; i < 3; ++i) bits.push_back(bitsOf(scanFloat(in).value));
+    EXPECT_EQ(bits, (std::vector<std::uint32_t>{0x3f800000, 0x40000000, 0xc0400000}));
+    EXPECT_EQ(scanFloat(in).status, ended);
 }
 
 TEST(ScanSequence, IntThenFloatShareTheInput) {

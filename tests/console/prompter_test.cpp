@@ -127,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  "4",
                                  "n: n: ",
                                  "Not a number: \\x00\\x1b[31m\\x7f\\xc5\\xb9\\\n"},
+                    DialogueCase{"PastedMinusIsQuotedAsTyped",
+                                 "\xe2\x88\x92"
+                                 "1e39\n\xe2\x88\x92"
+                                 "x\n\xe2\x88\x92"
+                                 "2\xc2\xa0"
+                                 "3\n",
+                                 {real, real},
+                                 "c0000000 40400000",
+                                 "x: x: x: x: ",
+                                 "Not a finite number: \xe2\x88\x92"
+                                 "1e39\n"
+                                 "Not a number: \xe2\x88\x92"
+                                 "x\n"},
                     DialogueCase{"EndOfInput", "", {integer}, "-", "n: ", "determ: input ended\n"},
                     DialogueCase{"EndAfterBadInput",
                                  "x",

@@ -45,13 +45,14 @@ std::string programPath(Program program) {
 
 // An optional launcher such as "qemu-aarch64 -L /usr/aarch64-linux-gnu"
 // goes before the program.
-std::vector<std::string> commandLine(Program program) {
+std::vector<std::string> commandLine(Program program, const std::vector<std::string>& arguments) {
     std::vector<std::string> words;
     if (const char* launcher = std::getenv("E2E_LAUNCHER"); launcher != nullptr) {
         std::istringstream in{launcher};
         for (std::string word; in >> word;) words.push_back(word);
     }
     words.push_back(programPath(program));
+    words.insert(words.end(), arguments.begin(), arguments.end());
     return words;
 }
 
@@ -329,7 +330,7 @@ void PtySession::start(Program program, const Setup& setup) {
     plan.stdio[0] = standardInput(setup, slave_.get(), childsOnly);
     plan.stdio[1] = standardOutput(setup.output, slave_.get(), output_.fd, childsOnly);
     plan.stdio[2] = standardOutput(setup.errors, slave_.get(), errors_.fd, childsOnly);
-    pid_ = launch(commandLine(program), plan);
+    pid_ = launch(commandLine(program, setup.arguments), plan);
     pidFd_ = UniqueFd{static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0))};
 }
 

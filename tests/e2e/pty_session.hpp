@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/unique_fd.hpp"
 
@@ -42,6 +43,7 @@ struct Setup {
     // of its own without a terminal. Otherwise the program leads a session
     // of its own, where the kernel discards the stop signals.
     bool asJob = false;
+    std::vector<std::string> arguments{};  // after the program's name
 };
 
 // How the program ended: an exit status or the signal that killed it.

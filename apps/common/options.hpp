@@ -1,0 +1,31 @@
+// The command line of both programs: --help, --version and --exact, parsed with getopt_long.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace options {
+
+struct Options {
+    bool exact = false;  // exact rational arithmetic instead of 32-bit floats
+};
+
+// What the command line asks for: a dialogue with these options, or an
+// exit with this status once the help, the version or an error is written.
+struct Parsed {
+    Options options;
+    std::optional<int> exitStatus;
+};
+
+// The text of --help for a program; `summary` is its one line of purpose.
+struct Usage {
+    std::string_view program;
+    std::string_view summary;
+};
+
+// Parses the arguments. --help and --version are written to standard
+// output; an unknown option or any operand is named on standard error with
+// a pointer to --help, and gives status 2.
+[[nodiscard]] Parsed parse(const Usage& usage, int argc, char** argv);
+
+}  // namespace options

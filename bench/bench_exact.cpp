@@ -1,0 +1,37 @@
+// The exact determinant and inverse on random integer matrices (entries -9..9).
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "exact/matrix.hpp"
+
+namespace {
+
+exact::Matrix sample(int n) {
+    std::mt19937 random(static_cast<unsigned>(n));
+    std::uniform_int_distribution<int> entry(-9, 9);
+    exact::Matrix m{n};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) m(i, j) = entry(random);
+    }
+    return m;
+}
+
+void exactDeterminant(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(exact::determinant(m));
+    state.SetLabel(std::string{exact::backendName()});
+}
+
+void exactInverse(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(exact::inverse(m));
+    state.SetLabel(std::string{exact::backendName()});
+}
+
+}  // namespace
+
+BENCHMARK(exactDeterminant)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(exactInverse)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

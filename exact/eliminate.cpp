@@ -1,0 +1,144 @@
+// Determinant and inverse by fraction-free (Bareiss) elimination over the integers.
+//
+// Each row of the rational matrix is first multiplied by the least common
+// multiple of its denominators, which gives an integer matrix B = D·A with D
+// diagonal. Bareiss's elimination then keeps every entry an integer: after
+// step k an entry is a (k+1)-by-(k+1) minor of B, so the division by the
+// previous pivot in each step is exact, the numbers grow only linearly with
+// the order, and no gcd is taken until the very end. The last pivot is det B
+// up to the sign of the row swaps; det A = det B / det D. Run on [B | I] with
+// every row but the pivot row eliminated (Gauss-Jordan), the same steps leave
+// det(B)·B⁻¹ in the right half, and A⁻¹ = B⁻¹·D.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "exact/matrix.hpp"
+
+namespace exact {
+namespace {
+
+// A rectangular block of integers, 0-based, for the elimination.
+class Grid {
+public:
+    Grid(std::size_t rows, std::size_t width) : width_(width), cells_(rows * width) {}
+    [[nodiscard]] Integer& operator()(std::size_t i, std::size_t j) noexcept {
+        return cells_[i * width_ + j];
+    }
+    void swapRows(std::size_t a, std::size_t b) noexcept {
+        for (std::size_t j = 0; j < width_; ++j) std::swap((*this)(a, j), (*this)(b, j));
+    }
+
+private:
+    std::size_t width_;
+    std::vector<Integer> cells_;
+};
+
+// Fills the left n columns of g with D·A and returns the row scales of D.
+std::vector<Integer> scaledRows(const Matrix& m, Grid& g) {
+    const int n = m.order();
+    std::vector<Integer> scales(static_cast<std::size_t>(n), Integer{1});
+    for (int i = 1; i <= n; ++i) {
+        Integer& scale = scales[static_cast<std::size_t>(i - 1)];
+        for (int j = 1; j <= n; ++j) scale = lcm(scale, denominatorOf(m(i, j)));
+        for (int j = 1; j <= n; ++j) {
+            g(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1)) =
+                numeratorOf(m(i, j)) * (scale / denominatorOf(m(i, j)));
+        }
+    }
+    return scales;
+}
+
+// Brings a row with a non-zero entry in column k into row k, looking from
+// row k down; false when there is none. Each swap flips `negated`.
+bool pivotInto(Grid& g, std::size_t k, std::size_t n, bool& negated) {
+    for (std::size_t i = k; i < n; ++i) {
+        if (isZero(g(i, k))) continue;
+        if (i != k) {
+            g.swapRows(i, k);
+            negated = !negated;
+        }
+        return true;
+    }
+    return false;
+}
+
+// det B of the left n columns, destroying them.
+Integer bareissDeterminant(Grid& g, std::size_t n) {
+    Integer previous = 1;
+    bool negated = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!pivotInto(g, k, n, negated)) return 0;
+        for (std::size_t i = k + 1; i < n; ++i) {
+            for (std::size_t j = k + 1; j < n; ++j)
+                eliminationStep(g(i, j), g(k, k), g(i, k), g(k, j), previous);
+        }
+        previous = g(k, k);
+    }
+    return negated ? Integer{-previous} : previous;
+}
+
+struct LastPivot {
+    Integer value;  // det B, up to the sign
+    bool negated;   // det B = -value
+};
+
+// Turns [B | I] into [p·I | p·B⁻¹] (only the right half is written) and
+// returns the last pivot p; B is not singular. Where both the pivot row's
+// entry and the entry itself are zero the step leaves a zero, so it is
+// skipped: that spares the right half's columns that no pivot row has
+// reached yet, a quarter of the work.
+LastPivot gaussJordan(Grid& g, std::size_t n) {
+    Integer previous = 1;
+    bool negated = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        pivotInto(g, k, n, negated);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i == k) continue;
+            for (std::size_t j = k + 1; j < 2 * n; ++j) {
+                if (isZero(g(k, j)) && isZero(g(i, j))) continue;
+                eliminationStep(g(i, j), g(k, k), g(i, k), g(k, j), previous);
+            }
+        }
+        previous = g(k, k);
+    }
+    return {previous, negated};
+}
+
+}  // namespace
+
+Rational determinant(const Matrix& m) {
+    const auto n = static_cast<std::size_t>(m.order());
+    if (n == 0) return 0;
+    Grid g{n, n};
+    const std::vector<Integer> scales = scaledRows(m, g);
+    Integer scale = 1;
+    for (const Integer& s : scales) scale *= s;
+    return ratio(bareissDeterminant(g, n), scale);
+}
+
+Inverse inverse(const Matrix& m) {
+    const int order = m.order();
+    const auto n = static_cast<std::size_t>(order);
+    Grid g{n, 2 * n};
+    const std::vector<Integer> scales = scaledRows(m, g);
+    for (std::size_t i = 0; i < n; ++i) g(i, n + i) = 1;
+    const LastPivot p = gaussJordan(g, n);
+    // adj A = det A · A⁻¹ = (±p / det D) · (p·B⁻¹·D / p): the right half
+    // times D over ±det D, with no division by p at all.
+    Integer scale = 1;
+    for (const Integer& s : scales) scale *= s;
+    if (p.negated) scale = -scale;
+    Inverse result{Matrix{order}, Matrix{order}};
+    for (int i = 1; i <= order; ++i) {
+        for (int j = 1; j <= order; ++j) {
+            const auto c = static_cast<std::size_t>(j - 1);
+            const Integer scaled = g(static_cast<std::size_t>(i - 1), n + c) * scales[c];
+            result.inverse(i, j) = ratio(scaled, p.value);
+            result.adjugate(i, j) = ratio(scaled, scale);
+        }
+    }
+    return result;
+}
+
+}  // namespace exact

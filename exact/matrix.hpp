@@ -1,0 +1,48 @@
+// A square matrix of exact rationals, indexed from 1 like the float matrix.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "exact/number.hpp"
+
+namespace exact {
+
+class Matrix {
+public:
+    // A matrix of order n with every entry 0; for n below 1 a matrix without
+    // entries. Throws std::bad_alloc when it would not fit in memory.
+    explicit Matrix(int n);
+
+    [[nodiscard]] int order() const noexcept { return n_; }
+    [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_[index(i, j)]; }
+    [[nodiscard]] const Rational& operator()(int i, int j) const noexcept {
+        return cells_[index(i, j)];
+    }
+
+private:
+    [[nodiscard]] std::size_t index(int i, int j) const noexcept {
+        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) +
+               static_cast<std::size_t>(j - 1);
+    }
+
+    int n_;
+    std::vector<Rational> cells_;
+};
+
+// The determinant by fraction-free elimination; 0 for an order below 1, as
+// the float determinant gives. Throws std::bad_alloc when its working
+// memory cannot be had.
+[[nodiscard]] Rational determinant(const Matrix& m);
+
+struct Inverse {
+    Matrix adjugate;  // the determinant times the inverse
+    Matrix inverse;
+};
+
+// The adjugate and the inverse of a matrix whose determinant is not zero,
+// by fraction-free Gauss-Jordan elimination. Throws std::bad_alloc when its
+// working memory cannot be had.
+[[nodiscard]] Inverse inverse(const Matrix& m);
+
+}  // namespace exact

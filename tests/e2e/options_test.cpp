@@ -1,0 +1,98 @@
+// The command line of both programs: help, version and refused options, all before any prompt.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/pty_session.hpp"
+
+namespace e2e {
+namespace {
+
+// The programs run at a terminal that is never typed at, with both outputs
+// in pipes: a program that started its dialogue would wait for the order
+// and show a prompt, and the test would see both.
+Setup withArguments(std::vector<std::string> arguments) {
+    return {.input = Input::terminal,
+            .output = Output::pipe,
+            .errors = Output::pipe,
+            .arguments = std::move(arguments)};
+}
+
+class CommandLine : public testing::TestWithParam<Program> {
+protected:
+    std::string name() const { return std::string{nameOf(GetParam())}; }
+
+    // Runs the program to its end; everything it wrote must be in the pipes.
+    testing::AssertionResult run(std::vector<std::string> arguments) {
+        session_.emplace(GetParam(), withArguments(std::move(arguments)));
+        if (auto ended = session_->finish(); !ended) return ended;
+        if (!session_->transcript().empty())
+            return testing::AssertionFailure()
+                   << "the terminal shows \"" << escaped(session_->transcript()) << '"';
+        return testing::AssertionSuccess();
+    }
+    PtySession& session() { return *session_; }
+
+private:
+    std::optional<PtySession> session_;
+};
+
+TEST_P(CommandLine, HelpListsEveryOptionOnStandardOutput) {
+    for (const char* help : {"--help", "-h"}) {
+        ASSERT_TRUE(run({help}));
+        EXPECT_EQ(session().exit(), Exit::withStatus(0)) << help;
+        const std::string& out = session().output();
+        EXPECT_TRUE(out.starts_with("Usage: " + name() + " [OPTION]...\n")) << escaped(out, true);
+        for (const char* option : {"-e, --exact", "-h, --help", "-V, --version", "man "})
+            EXPECT_NE(out.find(option), std::string::npos) << option;
+        EXPECT_EQ(out.find("Enter size"), std::string::npos);
+        EXPECT_EQ(session().errors(), "");
+    }
+}
+
+TEST_P(CommandLine, VersionNamesTheProgramItsVersionAndLicence) {
+    for (const char* version : {"--version", "-V"}) {
+        ASSERT_TRUE(run({version}));
+        EXPECT_EQ(session().exit(), Exit::withStatus(0)) << version;
+        const std::string& out = session().output();
+        EXPECT_TRUE(out.starts_with(name() + " " PROJECT_VERSION "\n")) << escaped(out, true);
+        EXPECT_NE(out.find("MIT licence"), std::string::npos) << escaped(out, true);
+        EXPECT_EQ(session().errors(), "");
+    }
+}
+
+// A command line that cannot be obeyed: the reason and a pointer to --help,
+// status 2, nothing on standard output.
+struct Refused {
+    std::vector<std::string> arguments;
+    std::string reason;  // after "PROGRAM: "
+};
+
+TEST_P(CommandLine, RefusesUnknownOptionsAndOperandsBeforeAnyPrompt) {
+    const std::vector<Refused> rows = {
+        {{"--bogus"}, "unrecognized option '--bogus'"},
+        {{"-x"}, "invalid option -- 'x'"},
+        {{"-ex"}, "invalid option -- 'x'"},
+        {{"--help=yes"}, "option '--help' doesn't allow an argument"},
+        {{"matrix.txt"}, "unexpected operand 'matrix.txt'"},
+        {{"-e", "3"}, "unexpected operand '3'"},
+        // An operand ends the options, so a later --help is an operand too.
+        {{"x", "--help"}, "unexpected operand 'x'"},
+        {{"--", "-h"}, "unexpected operand '-h'"},
+    };
+    for (const Refused& row : rows) {
+        ASSERT_TRUE(run(row.arguments));
+        EXPECT_EQ(session().exit(), Exit::withStatus(2)) << row.reason;
+        EXPECT_EQ(session().output(), "") << row.reason;
+        EXPECT_EQ(session().errors(), name() + ": " + row.reason + "\nTry '" + name() +
+                                          " --help' for more information.\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CommandLine, testing::Values(Program::kavrel, Program::determ),
+                         [](const auto& info) { return std::string{nameOf(info.param)}; });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,119 @@
+// The exact determinant and inverse: against a literal cofactor expansion, known
+// values, and the identities every exact result must satisfy.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exact/matrix.hpp"
+#include "tests/exact/exact_support.hpp"
+
+namespace exact {
+namespace {
+
+using test::matrixOf;
+using test::randomMatrix;
+using test::textsOf;
+using Texts = std::vector<std::vector<std::string>>;
+
+// The determinant as the definition gives it, expanded along the first row;
+// slow and obviously right, for small orders only.
+Rational cofactorExpansion(const Matrix& m) {
+    const int n = m.order();
+    if (n == 1) return m(1, 1);
+    Rational sum = 0;
+    for (int col = 1; col <= n; ++col) {
+        Matrix minor{n - 1};
+        for (int i = 2; i <= n; ++i) {
+            for (int j = 1, k = 1; j <= n; ++j)
+                if (j != col) minor(i - 1, k++) = m(i, j);
+        }
+        const Rational term = m(1, col) * cofactorExpansion(minor);
+        sum += col % 2 == 1 ? term : Rational{-term};
+    }
+    return sum;
+}
+
+TEST(ExactDeterminant, MatchesTheCofactorExpansionOnRandomMatrices) {
+    std::mt19937 random(7);
+    for (int n = 1; n <= 6; ++n) {
+        for (int round = 0; round < 20; ++round) {
+            const Matrix m = randomMatrix(n, random, round % 2 == 0 ? 1 : 12);
+            EXPECT_EQ(text(determinant(m)), text(cofactorExpansion(m))) << "order " << n;
+        }
+    }
+}
+
+TEST(ExactDeterminant, KnownValues) {
+    const std::vector<std::pair<Texts, std::string>> rows = {
+        {{{"5"}}, "5"},
+        {{{"-1/3"}}, "-1/3"},
+        {{{"1", "2"}, {"3", "4"}}, "-2"},
+        // A zero where the first pivot would stand needs a row swap, which negates.
+        {{{"0", "1"}, {"1", "0"}}, "-1"},
+        {{{"0", "2", "0"}, {"0", "0", "3"}, {"5", "0", "0"}}, "30"},
+        {{{"0", "0"}, {"0", "1"}}, "0"},
+        {{{"1/10", "1/5"}, {"3/10", "3/5"}}, "0"},
+        {{{"1", "1/2", "1/3", "1/4"},
+          {"1/2", "1/3", "1/4", "1/5"},
+          {"1/3", "1/4", "1/5", "1/6"},
+          {"1/4", "1/5", "1/6", "1/7"}},
+         "1/6048000"},
+    };
+    for (const auto& [entries, expected] : rows)
+        EXPECT_EQ(text(determinant(matrixOf(entries))), expected);
+}
+
+TEST(ExactDeterminant, OrdersBelowOneGiveZeroAsTheFloatDeterminantDoes) {
+    EXPECT_EQ(text(determinant(Matrix{0})), "0");
+    EXPECT_EQ(text(determinant(Matrix{-3})), "0");
+    EXPECT_EQ(Matrix{-3}.order(), 0);
+}
+
+TEST(ExactInverse, KnownAdjugatesAndInverses) {
+    const Matrix m = matrixOf({{"1", "2"}, {"3", "4"}});
+    const Inverse inv = inverse(m);
+    EXPECT_EQ(textsOf(inv.adjugate), (Texts{{"4", "-2"}, {"-3", "1"}}));
+    EXPECT_EQ(textsOf(inv.inverse), (Texts{{"-2", "1"}, {"3/2", "-1/2"}}));
+    const Matrix quarter = matrixOf({{"4"}});
+    const Inverse q = inverse(quarter);
+    EXPECT_EQ(textsOf(q.adjugate), (Texts{{"1"}}));
+    EXPECT_EQ(textsOf(q.inverse), (Texts{{"1/4"}}));
+    const Matrix swap = matrixOf({{"0", "2"}, {"1/3", "0"}});
+    EXPECT_EQ(textsOf(inverse(swap).inverse), (Texts{{"0", "3"}, {"1/2", "0"}}));
+}
+
+// The identities, on random matrices of rising order with and without fractions.
+class ExactIdentities : public testing::TestWithParam<int> {};
+
+TEST_P(ExactIdentities, HoldOnRandomMatrices) {
+    const int n = GetParam();
+    std::mt19937 random(static_cast<unsigned>(n));
+    int checked = 0;
+    for (int round = 0; round < 6; ++round) {
+        const Matrix a = randomMatrix(n, random, round % 2 == 0 ? 1 : 7);
+        const Matrix b = randomMatrix(n, random, 3);
+        const Rational d = determinant(a);
+        EXPECT_EQ(determinant(test::product(a, b)), d * determinant(b)) << "det(AB)";
+        Matrix swapped = a;
+        for (int j = 1; j <= n && n > 1; ++j) std::swap(swapped(1, j), swapped(n, j));
+        EXPECT_EQ(determinant(swapped), n > 1 ? Rational{-d} : d) << "row swap";
+        if (d == 0) continue;
+        const Inverse inv = inverse(a);
+        EXPECT_EQ(textsOf(test::product(a, inv.inverse)), textsOf(test::identity(n)));
+        EXPECT_EQ(textsOf(test::product(inv.inverse, a)), textsOf(test::identity(n)));
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) EXPECT_EQ(inv.adjugate(i, j), d * inv.inverse(i, j));
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 3) << "too few regular matrices to check the inverse";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ExactIdentities, testing::Values(1, 2, 3, 5, 8, 13, 20),
+                         [](const auto& info) { return "Order" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace exact

@@ -1,0 +1,25 @@
+// Building exact matrices for the tests: from texts, at random, and their products.
+#pragma once
+
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exact/matrix.hpp"
+
+namespace exact::test {
+
+// The matrix whose rows are the given values, each an integer or "p/q" text.
+[[nodiscard]] Matrix matrixOf(const std::vector<std::vector<std::string>>& rows);
+
+// The texts of every entry, row by row, for readable whole-matrix comparisons.
+[[nodiscard]] std::vector<std::vector<std::string>> textsOf(const Matrix& m);
+
+// Entries p/q with p in -9..9 and q in 1..maxDenominator.
+[[nodiscard]] Matrix randomMatrix(int n, std::mt19937& random, int maxDenominator);
+
+[[nodiscard]] Matrix product(const Matrix& a, const Matrix& b);
+[[nodiscard]] Matrix identity(int n);
+
+}  // namespace exact::test
