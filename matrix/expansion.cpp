@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <limits>
 #include <new>
 
 #include "matrix/memory.hpp"
@@ -34,7 +35,9 @@ void preferHugePages(float* table, std::size_t bytes) noexcept {
 
 std::unique_ptr<float[]> allocTable(int n, int alongside) {
     if (n < 0 || n > kMaxOrder || alongside < 1) throw std::bad_alloc{};
-    const Mask count = Mask{1} << n;
+    // Where size_t has 32 bits it cannot even count the larger tables.
+    if (Mask{1} << n > std::numeric_limits<std::size_t>::max()) throw std::bad_alloc{};
+    const auto count = static_cast<std::size_t>(Mask{1} << n);
     const auto bytes = affordableBytes(count, sizeof(float));
     if (!bytes || !affordableBytes(count, sizeof(float) * static_cast<std::size_t>(alongside))) {
         throw std::bad_alloc{};

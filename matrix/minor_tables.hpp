@@ -48,7 +48,10 @@ public:
         expansion::fill<step>(whole_.get(), tables::wholePlan(m, n, whole_.get()));
     }
 
-    [[nodiscard]] float determinant() const noexcept { return whole_[full()]; }
+    // The table has 2^n entries, so its last index fits in a size_t.
+    [[nodiscard]] float determinant() const noexcept {
+        return whole_[static_cast<std::size_t>(full())];
+    }
 
     // The determinants of the matrix without row i, indexed by the mask of
     // their columns; valid until the next call.

@@ -23,8 +23,11 @@ namespace mat::rounding {
 
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
               "the software rounding works on IEEE binary32 and binary64");
+// x87 math (32-bit x86 by default) would round each double result twice; the
+// build asks for SSE2 math there (cmake/FloatMath.cmake).
 static_assert(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1,
-              "the software rounding needs double arithmetic rounded to double");
+              "the software rounding needs double arithmetic rounded to double "
+              "(on 32-bit x86: -msse2 -mfpmath=sse)");
 
 // The NaN an invalid operation (inf - inf, 0 * inf, inf / inf) gives on the
 // x87 and SSE units: negative, so it prints as "-nan". Used wherever another

@@ -18,6 +18,9 @@ struct DeterminantCase {
     const char* name;
     std::vector<std::vector<float>> rows;
     float expected;
+    friend void PrintTo(const DeterminantCase& c, std::ostream* out) {
+        *out << c.name << ", determinant " << c.expected;
+    }
 };
 
 class DeterminantTest : public ::testing::TestWithParam<DeterminantCase> {};

@@ -112,6 +112,10 @@ struct Budget {
     int order;
     int determinants;
     int inverses;
+    friend void PrintTo(const Budget& b, std::ostream* out) {
+        *out << "order " << b.order << ": " << b.determinants << " determinants, " << b.inverses
+             << " inverses";
+    }
 };
 
 // Few large matrices: the reference's cost grows with n!.

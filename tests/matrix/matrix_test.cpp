@@ -58,6 +58,9 @@ TEST(CopyMatrix, CopiesBitPatternsOfTheBlockOnly) {
 struct CutCase {
     int row, col;
     std::vector<std::vector<float>> minor;
+    friend void PrintTo(const CutCase& c, std::ostream* out) {
+        *out << "row " << c.row << " and column " << c.col << " cut from order 3";
+    }
 };
 
 class CutMinorTest : public ::testing::TestWithParam<CutCase> {};
