@@ -60,7 +60,7 @@ inline constexpr Binomials kBinomials = pascal();
 [[nodiscard]] inline Mask nextSameSize(Mask x) noexcept {
     const Mask low = x & (~x + 1);
     const Mask ripple = x + low;
-    return ripple | (((x ^ ripple) >> 2) >> std::countr_zero(low));
+    return ripple | (((x ^ ripple) >> 2) >> std::countr_zero(low | Mask{1} << 63));
 }
 
 // What one size's expansion reads and writes.
@@ -106,9 +106,34 @@ struct Block {
     return b;
 }
 
+// The column of a single bit. The top bit, never a column here, tells the
+// compiler that the argument is not zero, which spares a test per term.
+[[nodiscard]] inline int columnOf(Mask bit) noexcept {
+    return std::countr_zero(bit | Mask{1} << 63);
+}
+
+// One term of each running sum: a low column's, or (lows null) a high column's.
+template <AddTermFn addTerm, int count, bool subtract>
+inline void lowTerms(float* sum, Mask* rest, const Mask* lows, const Sources& src,
+                     const float* near) noexcept {
+#pragma GCC unroll kSideBySide
+    for (int k = 0; k < count; ++k) {
+        const Mask bit = takeLowest(rest[k]);
+        sum[k] = addTerm(sum[k], near[src.lowRank[lows[k] ^ bit]], src.row[columnOf(bit)],
+                         subtract);
+    }
+}
+
+template <AddTermFn addTerm, int count, bool subtract>
+inline void highTerms(float* sum, const float* from, float entry) noexcept {
+#pragma GCC unroll kSideBySide
+    for (int k = 0; k < count; ++k) sum[k] = addTerm(sum[k], from[k], entry, subtract);
+}
+
 // The sets lows[0..count) of one block, from its place `first` on. Terms in
 // ascending column order (the low columns come first), plus for the 1st,
-// 3rd, ... column and minus for the others.
+// 3rd, ... column and minus for the others; two at a time, so that the sign
+// is known when the code is compiled.
 template <AddTermFn addTerm, int count>
 inline void expandGroup(const Sources& src, const Block& b, const Mask* lows, Rank first) noexcept {
     float sum[count];
@@ -118,21 +143,26 @@ inline void expandGroup(const Sources& src, const Block& b, const Mask* lows, Ra
         rest[k] = lows[k];
     }
     const float* const near = src.below + b.lowBase;
-    bool subtract = false;
-    for (int t = 0; t < b.lowCount; ++t, subtract = !subtract) {
-#pragma GCC unroll kSideBySide
-        for (int k = 0; k < count; ++k) {
-            const Mask bit = takeLowest(rest[k]);
-            sum[k] = addTerm(sum[k], near[src.lowRank[lows[k] ^ bit]],
-                             src.row[std::countr_zero(bit)], subtract);
-        }
+    int t = 0;
+    for (; t + 1 < b.lowCount; t += 2) {
+        lowTerms<addTerm, count, false>(sum, rest, lows, src, near);
+        lowTerms<addTerm, count, true>(sum, rest, lows, src, near);
     }
-    for (int t = 0; t < b.highCount; ++t, subtract = !subtract) {
-        const float* const from = src.below + b.highBase[static_cast<std::size_t>(t)] + first;
-        const float entry = src.row[b.highColumn[static_cast<std::size_t>(t)]];
-#pragma GCC unroll kSideBySide
-        for (int k = 0; k < count; ++k) sum[k] = addTerm(sum[k], from[k], entry, subtract);
+    const auto high = [&](int h) {
+        return src.below + b.highBase[static_cast<std::size_t>(h)] + first;
+    };
+    const auto entry = [&](int h) { return src.row[b.highColumn[static_cast<std::size_t>(h)]]; };
+    int h = 0;
+    if (t < b.lowCount) {  // an odd number of low columns: the first high one subtracts
+        lowTerms<addTerm, count, false>(sum, rest, lows, src, near);
+        if (h < b.highCount) highTerms<addTerm, count, true>(sum, high(h), entry(h));
+        ++h;
     }
+    for (; h + 1 < b.highCount; h += 2) {
+        highTerms<addTerm, count, false>(sum, high(h), entry(h));
+        highTerms<addTerm, count, true>(sum, high(h + 1), entry(h + 1));
+    }
+    if (h < b.highCount) highTerms<addTerm, count, false>(sum, high(h), entry(h));
     float* const to = src.out + b.self + first;
     for (int k = 0; k < count; ++k) to[k] = sum[k];
 }
