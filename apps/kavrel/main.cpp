@@ -4,6 +4,7 @@
 #include <new>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/progress.hpp"
 #include "matrix/inverse.hpp"
 #include "present/print_matrix.hpp"
 
@@ -13,7 +14,9 @@ namespace {
 // and prints it; false when its working memory could not be had.
 bool showInverse(console::Prompter& prompter, const dialogue::Source& source, bool asFractions) {
     try {
-        if (const auto inv = mat::inverse(source.matrix, source.order)) {
+        dialogue::ProgressLine progress;
+        if (const auto inv =
+                mat::inverse(source.matrix, source.order, stdout, {.progress = &progress})) {
             present::printMatrix(*inv, source.order, asFractions);
         }
         return true;
