@@ -42,7 +42,8 @@ void floorOf(benchmark::State& state) {
     const auto steps = mat::tables::termsOf(static_cast<int>(state.range(0)), minors);
     std::array<float, 64> operands{};
     for (std::size_t k = 0; k < operands.size(); ++k) operands[k] = 0.1f * static_cast<float>(k);
-    for (auto _ : state) benchmark::DoNotOptimize(bench::floorSteps<step>(steps, operands, operands));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::floorSteps<step>(steps, operands, operands));
     state.counters["steps"] = static_cast<double>(steps);
 }
 
@@ -53,7 +54,8 @@ void determinantBy(benchmark::State& state) {
     const mat::Matrix m = sample(n);
     using Tables = mat::MinorTables<step>;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Tables{m, n, Tables::Use::determinant, threadsOf(state)}.determinant());
+        benchmark::DoNotOptimize(
+            Tables{m, n, Tables::Use::determinant, threadsOf(state)}.determinant());
     }
 }
 

@@ -24,8 +24,8 @@ template <mat::expansion::AddTermFn step>
             sum[k] = step(sum[k], minors[at + static_cast<std::size_t>(k)], entries[at], false);
         }
         for (int k = 0; k < kChains; ++k) {
-            sum[k] = step(sum[k], minors[at + static_cast<std::size_t>(k) + 1], entries[at + 1],
-                          true);
+            sum[k] =
+                step(sum[k], minors[at + static_cast<std::size_t>(k) + 1], entries[at + 1], true);
         }
     }
     float total = 0.0f;

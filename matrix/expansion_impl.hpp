@@ -119,8 +119,8 @@ inline void lowTerms(float* sum, Mask* rest, const Mask* lows, const Sources& sr
 #pragma GCC unroll kSideBySide
     for (int k = 0; k < count; ++k) {
         const Mask bit = takeLowest(rest[k]);
-        sum[k] = addTerm(sum[k], near[src.lowRank[lows[k] ^ bit]], src.row[columnOf(bit)],
-                         subtract);
+        sum[k] =
+            addTerm(sum[k], near[src.lowRank[lows[k] ^ bit]], src.row[columnOf(bit)], subtract);
     }
 }
 
@@ -169,16 +169,25 @@ inline void expandGroup(const Sources& src, const Block& b, const Mask* lows, Ra
 
 // The last sets of a block, fewer than kSideBySide.
 template <AddTermFn addTerm>
-void expandRest(const Sources& src, const Block& b, const Mask* lows, int count, Rank first) noexcept {
+void expandRest(const Sources& src, const Block& b, const Mask* lows, int count,
+                Rank first) noexcept {
     switch (count) {
-        case 7: return expandGroup<addTerm, 7>(src, b, lows, first);
-        case 6: return expandGroup<addTerm, 6>(src, b, lows, first);
-        case 5: return expandGroup<addTerm, 5>(src, b, lows, first);
-        case 4: return expandGroup<addTerm, 4>(src, b, lows, first);
-        case 3: return expandGroup<addTerm, 3>(src, b, lows, first);
-        case 2: return expandGroup<addTerm, 2>(src, b, lows, first);
-        case 1: return expandGroup<addTerm, 1>(src, b, lows, first);
-        default: return;
+        case 7:
+            return expandGroup<addTerm, 7>(src, b, lows, first);
+        case 6:
+            return expandGroup<addTerm, 6>(src, b, lows, first);
+        case 5:
+            return expandGroup<addTerm, 5>(src, b, lows, first);
+        case 4:
+            return expandGroup<addTerm, 4>(src, b, lows, first);
+        case 3:
+            return expandGroup<addTerm, 3>(src, b, lows, first);
+        case 2:
+            return expandGroup<addTerm, 2>(src, b, lows, first);
+        case 1:
+            return expandGroup<addTerm, 1>(src, b, lows, first);
+        default:
+            return;
     }
 }
 
@@ -213,7 +222,8 @@ std::uint64_t expandBlock(const Sources& src, Mask high, int size) noexcept {
 // Counts the work done and tells the watcher, from the leader's thread only.
 class Tracker {
 public:
-    Tracker(Progress* progress, std::uint64_t total) noexcept : progress_(progress), total_(total) {}
+    Tracker(Progress* progress, std::uint64_t total) noexcept
+        : progress_(progress), total_(total) {}
 
     void add(std::uint64_t terms, bool leader) noexcept {
         const std::uint64_t done = done_.fetch_add(terms, std::memory_order_relaxed) + terms;
@@ -243,13 +253,14 @@ void fill(const Plan& plan, Team& team, Tracker& tracker, std::uint64_t shared) 
     const int chunkBits = std::min(high, detail::kChunkBits);
     const Mask chunks = Mask{1} << chunkBits;
     for (int size = plan.first; size <= plan.last; ++size) {
-        const detail::Sources src{plan.row[size], plan.below[size], plan.out[size],
-                                  lowRank.data(), low};
+        const detail::Sources src{plan.row[size], plan.below[size], plan.out[size], lowRank.data(),
+                                  low};
         std::atomic<Mask> next{0};
         const auto job = [&](bool leader) noexcept {
             for (Mask chunk = next.fetch_add(1); chunk < chunks; chunk = next.fetch_add(1)) {
                 std::uint64_t terms = 0;
-                const Mask from = chunk << (high - chunkBits), to = (chunk + 1) << (high - chunkBits);
+                const Mask from = chunk << (high - chunkBits), to = (chunk + 1)
+                                                                    << (high - chunkBits);
                 for (Mask h = from; h < to; ++h) {
                     terms += detail::expandBlock<addTerm>(src, h << low, size);
                 }

@@ -80,9 +80,7 @@ public:
     // an order too large is refused before any work is done.
     MinorTables(const Matrix& m, int n, Use use, const Options& options = {});
 
-    [[nodiscard]] float determinant() const noexcept {
-        return whole_[expansion::offsetOf(n_, n_)];
-    }
+    [[nodiscard]] float determinant() const noexcept { return whole_[expansion::offsetOf(n_, n_)]; }
 
     // The determinant of the matrix without row i and column j (1-based);
     // i must not decrease from one call to the next.
@@ -110,16 +108,15 @@ MinorTables<step>::MinorTables(const Matrix& m, int n, Use use, const Options& o
       tracker_(options.progress, tables::termsOf(n, use == Use::minors)),
       whole_(tables::allocTable(n, use == Use::minors ? 2 : 1, bound_)) {
     tables::fillSingles(whole_.get() + 1, m, n, n);
-    expansion::fill<step>(tables::wholePlan(m, n, whole_.get()), team_, tracker_,
-                          threads_.shared);
+    expansion::fill<step>(tables::wholePlan(m, n, whole_.get()), team_, tracker_, threads_.shared);
 }
 
 template <expansion::AddTermFn step>
 float MinorTables<step>::minor(int i, int j) {
     if (i != cutRow_ && i != 1) {
         if (!cut_) cut_ = tables::allocTable(n_, 1, bound_);
-        expansion::fill<step>(tables::cutPlan(m_, n_, i, whole_.get(), cut_.get()), team_,
-                              tracker_, threads_.shared);
+        expansion::fill<step>(tables::cutPlan(m_, n_, i, whole_.get(), cut_.get()), team_, tracker_,
+                              threads_.shared);
         cutRow_ = i;
     }
     const float* table = i == 1 ? whole_.get() : cut_.get();
