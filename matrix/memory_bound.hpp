@@ -15,10 +15,10 @@ namespace mat::sys {
 // does not apply is SIZE_MAX; neither limits anything.
 struct MemorySources {
     std::size_t physical = SIZE_MAX;
-    std::string_view meminfo;             // /proc/meminfo: MemAvailable
-    std::string_view cgroupLimit;         // memory.max (v2) or memory.limit_in_bytes (v1)
-    std::string_view cgroupUsage;         // memory.current (v2) or memory.usage_in_bytes (v1)
-    std::string_view status;              // /proc/self/status: VmSize and VmData
+    std::string_view meminfo{};           // /proc/meminfo: MemAvailable
+    std::string_view cgroupLimit{};       // memory.max (v2) or memory.limit_in_bytes (v1)
+    std::string_view cgroupUsage{};       // memory.current (v2) or memory.usage_in_bytes (v1)
+    std::string_view status{};            // /proc/self/status: VmSize and VmData
     std::size_t addressLimit = SIZE_MAX;  // RLIMIT_AS
     std::size_t dataLimit = SIZE_MAX;     // RLIMIT_DATA
 };

@@ -90,10 +90,10 @@ private:
     const Matrix& m_;
     int n_;
     std::size_t bound_;
+    std::unique_ptr<float[]> whole_;  // before the threads: a refusal starts none
     tables::Threads threads_;
     Team team_;
     expansion::Tracker tracker_;
-    std::unique_ptr<float[]> whole_;
     std::unique_ptr<float[]> cut_;
     int cutRow_ = 1;
 };
@@ -103,10 +103,10 @@ MinorTables<step>::MinorTables(const Matrix& m, int n, Use use, const Options& o
     : m_(m),
       n_(n),
       bound_(sys::memoryBound()),
+      whole_(tables::allocTable(n, use == Use::minors ? 2 : 1, bound_)),
       threads_(tables::threadsFor(n, options)),
       team_(threads_.count, options.startableHelpers),
-      tracker_(options.progress, tables::termsOf(n, use == Use::minors)),
-      whole_(tables::allocTable(n, use == Use::minors ? 2 : 1, bound_)) {
+      tracker_(options.progress, tables::termsOf(n, use == Use::minors)) {
     tables::fillSingles(whole_.get() + 1, m, n, n);
     expansion::fill<step>(tables::wholePlan(m, n, whole_.get()), team_, tracker_, threads_.shared);
 }
