@@ -113,7 +113,13 @@ private:
 
 // Thread counts that split every size's sets differently: one thread, an even
 // and an odd share, and more threads than there are pieces of small sizes.
+// Matrices take them in turn (starting threads costs more than a small
+// matrix), so every count meets every family and order.
 constexpr unsigned kThreadCounts[] = {1, 2, 3, 8};
+
+unsigned threadsFor(int k) {
+    return kThreadCounts[static_cast<std::size_t>(k) % std::size(kThreadCounts)];
+}
 
 using mat::expansion::AddTermFn;
 
@@ -198,15 +204,14 @@ TEST_P(ExpansionProperty, DeterminantMatchesTheRecursion) {
         const unsigned seed = static_cast<unsigned>(1000 * b.order + k);
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
         const float slow = reference::determinant(m, b.order);
-        for (const unsigned threads : kThreadCounts) {
-            const mat::Options options{.threads = threads};
-            EXPECT_TRUE(sameResult(mat::determinant(m, b.order, options), slow))
-                << "seed " << seed << ", " << threads << " threads";
-            for (const Rounding& r : kRoundings) {
-                if (b.order < 2) continue;
-                EXPECT_TRUE(sameResult(determinantBy(r.step)(m, b.order, options), slow))
-                    << "seed " << seed << ", " << threads << " threads, " << r.name;
-            }
+        const unsigned threads = threadsFor(k);
+        const mat::Options options{.threads = threads};
+        EXPECT_TRUE(sameResult(mat::determinant(m, b.order, options), slow))
+            << "seed " << seed << ", " << threads << " threads";
+        for (const Rounding& r : kRoundings) {
+            if (b.order < 2) continue;
+            EXPECT_TRUE(sameResult(determinantBy(r.step)(m, b.order, options), slow))
+                << "seed " << seed << ", " << threads << " threads, " << r.name;
         }
     }
 }
@@ -219,15 +224,13 @@ TEST_P(ExpansionProperty, InverseMatchesTheRecursion) {
         const unsigned seed = static_cast<unsigned>(7000 + 1000 * b.order + k);
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
         const auto slow = reference::inverse(m, b.order);
-        for (const unsigned threads : kThreadCounts) {
-            const auto fast = mat::inverse(m, b.order, sink, {.threads = threads});
-            ASSERT_EQ(fast.has_value(), slow.has_value()) << "seed " << seed;
-            for (int i = 1; fast && i <= b.order; ++i) {
-                for (int j = 1; j <= b.order; ++j) {
-                    EXPECT_TRUE(sameResult((*fast)(i, j), (*slow)(i, j)))
-                        << "seed " << seed << ", " << threads << " threads, entry " << i << ","
-                        << j;
-                }
+        const unsigned threads = threadsFor(k);
+        const auto fast = mat::inverse(m, b.order, sink, {.threads = threads});
+        ASSERT_EQ(fast.has_value(), slow.has_value()) << "seed " << seed;
+        for (int i = 1; fast && i <= b.order; ++i) {
+            for (int j = 1; j <= b.order; ++j) {
+                EXPECT_TRUE(sameResult((*fast)(i, j), (*slow)(i, j)))
+                    << "seed " << seed << ", " << threads << " threads, entry " << i << "," << j;
             }
         }
     }
@@ -243,15 +246,15 @@ TEST_P(ExpansionProperty, MinorsMatchTheRecursionWithEachRounding) {
         const unsigned seed = static_cast<unsigned>(13000 + 1000 * b.order + k);
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
         const std::vector<float> slow = referenceMinors(m, b.order);
+        int turn = k;
         for (const Rounding& r : kRoundings) {
-            for (const unsigned threads : kThreadCounts) {
-                const std::vector<float> fast = minorsBy(r.step)(m, b.order, {.threads = threads});
-                ASSERT_EQ(fast.size(), slow.size());
-                for (std::size_t at = 0; at < fast.size(); ++at) {
-                    EXPECT_TRUE(sameResult(fast[at], slow[at]))
-                        << "seed " << seed << ", " << threads << " threads, " << r.name
-                        << ", minor " << at;
-                }
+            const unsigned threads = threadsFor(turn++);
+            const std::vector<float> fast = minorsBy(r.step)(m, b.order, {.threads = threads});
+            ASSERT_EQ(fast.size(), slow.size());
+            for (std::size_t at = 0; at < fast.size(); ++at) {
+                EXPECT_TRUE(sameResult(fast[at], slow[at]))
+                    << "seed " << seed << ", " << threads << " threads, " << r.name << ", minor "
+                    << at;
             }
         }
     }
