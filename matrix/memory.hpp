@@ -1,4 +1,5 @@
-// How much memory a computation may claim before it is refused up front.
+// Internal to matrix/ (not for use outside it): how much memory a computation
+// may claim before it is refused up front.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Internal to matrix/ (not for use outside it; system.hpp asks it).
 // The memory a computation may still claim, worked out from the texts the
 // kernel gives (/proc/meminfo, the memory cgroup's files, /proc/self/status)
 // and the process's limits. Pure, so that every combination can be tested.

@@ -1,5 +1,5 @@
-// Internal to matrix/: the threads that fill the tables of one computation
-// together, one phase (one size of column sets) at a time.
+// Internal to matrix/ (not for use outside it): the threads that fill the
+// tables of one computation together, one phase (one size of sets) at a time.
 #pragma once
 
 #include <atomic>
