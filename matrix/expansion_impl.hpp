@@ -8,9 +8,11 @@
 // places they read are cheap to find from what the block shares: removing a
 // high column leads into one block of the smaller sets in the same order, so
 // eight neighbouring sets read eight neighbouring places there; removing a
-// low column leads near the start of another block, found with a small table
-// of the ranks of every low part. Each column and place costs one lookup and
-// one addition instead of a walk over the whole set.
+// low column leads into another small block, at the rank of the low part
+// without that column, which depends on the low part alone. Those ranks and
+// the row's entries in the low columns are listed once per table and size
+// (LowTerms), in the order the side-by-side sums take them, so a term costs
+// a load or two instead of a walk over its set.
 #pragma once
 
 #include <algorithm>
@@ -49,13 +51,6 @@ constexpr Binomials pascal() noexcept {
 
 inline constexpr Binomials kBinomials = pascal();
 
-// Takes the lowest set column off `rest`, returning its bit.
-[[nodiscard]] inline Mask takeLowest(Mask& rest) noexcept {
-    const Mask bit = rest & (~rest + 1);
-    rest ^= bit;
-    return bit;
-}
-
 // The next larger mask with as many columns as x (x not zero).
 [[nodiscard]] inline Mask nextSameSize(Mask x) noexcept {
     const Mask low = x & (~x + 1);
@@ -63,13 +58,75 @@ inline constexpr Binomials kBinomials = pascal();
     return ripple | (((x ^ ripple) >> 2) >> std::countr_zero(low | Mask{1} << 63));
 }
 
+// For every low part, in order among those of its size, its terms: the rank
+// of the low part without each of its columns, and the row's entry in that
+// column. Kept per group of kSideBySide low parts, term by term, the
+// group's parts side by side; a short last group is padded.
+class LowTerms {
+public:
+    explicit LowTerms(int low);
+
+    // The row's entries of one size (0-based by column).
+    void takeRow(const float* row);
+
+    [[nodiscard]] int low() const noexcept { return low_; }
+    // Where the parts with `count` columns begin.
+    [[nodiscard]] const std::uint16_t* ranks(int count) const noexcept {
+        return ranks_.data() + start_[static_cast<std::size_t>(count)];
+    }
+    [[nodiscard]] const float* entries(int count) const noexcept {
+        return entries_.data() + start_[static_cast<std::size_t>(count)];
+    }
+
+private:
+    int low_;
+    std::array<std::size_t, kMaxLow + 2> start_{};
+    std::vector<std::uint16_t> ranks_;
+    std::vector<std::uint8_t> columns_;
+    std::vector<float> entries_;
+};
+
+inline LowTerms::LowTerms(int low) : low_(low) {
+    std::size_t at = 0;
+    for (int count = 0; count <= low; ++count) {
+        start_[static_cast<std::size_t>(count)] = at;
+        const Rank parts = kBinomials.of[low][count];
+        const Rank groups = (parts + kSideBySide - 1) / kSideBySide;
+        at += static_cast<std::size_t>(groups * static_cast<Rank>(count) * kSideBySide);
+    }
+    start_[static_cast<std::size_t>(low) + 1] = at;
+    ranks_.assign(at, 0);
+    columns_.assign(at, 0);
+    entries_.assign(at, 0.0f);
+    for (int count = 1; count <= low; ++count) {
+        Rank part = 0;
+        for (Mask lows = (Mask{1} << count) - 1; lows < Mask{1} << low;
+             lows = nextSameSize(lows), ++part) {
+            const std::size_t group = start_[static_cast<std::size_t>(count)] +
+                                      static_cast<std::size_t>(part / kSideBySide) *
+                                          static_cast<std::size_t>(count) * kSideBySide;
+            int t = 0;
+            for (Mask rest = lows; rest != 0; rest &= rest - 1, ++t) {
+                const std::size_t place = group + static_cast<std::size_t>(t) * kSideBySide +
+                                          static_cast<std::size_t>(part % kSideBySide);
+                const Mask bit = rest & (~rest + 1);
+                ranks_[place] = static_cast<std::uint16_t>(rankOf(lows ^ bit));
+                columns_[place] = static_cast<std::uint8_t>(std::countr_zero(bit));
+            }
+        }
+    }
+}
+
+inline void LowTerms::takeRow(const float* row) {
+    for (std::size_t at = 0; at < entries_.size(); ++at) entries_[at] = row[columns_[at]];
+}
+
 // What one size's expansion reads and writes.
 struct Sources {
     const float* row;
     const float* below;
     float* out;
-    const std::uint32_t* lowRank;  // the rank of every low part among its size
-    int low;                       // how many columns are low
+    const LowTerms* lows;
 };
 
 // What the sets of one block share.
@@ -106,22 +163,13 @@ struct Block {
     return b;
 }
 
-// The column of a single bit. The top bit, never a column here, tells the
-// compiler that the argument is not zero, which spares a test per term.
-[[nodiscard]] inline int columnOf(Mask bit) noexcept {
-    return std::countr_zero(bit | Mask{1} << 63);
-}
-
-// One term of each running sum: a low column's, or (lows null) a high column's.
+// One term of each running sum: a low column's from the lists, or a high
+// column's, read side by side from a block of the smaller sets.
 template <AddTermFn addTerm, int count, bool subtract>
-inline void lowTerms(float* sum, Mask* rest, const Mask* lows, const Sources& src,
-                     const float* near) noexcept {
+inline void lowTerms(float* sum, const float* near, const std::uint16_t* ranks,
+                     const float* entries) noexcept {
 #pragma GCC unroll kSideBySide
-    for (int k = 0; k < count; ++k) {
-        const Mask bit = takeLowest(rest[k]);
-        sum[k] =
-            addTerm(sum[k], near[src.lowRank[lows[k] ^ bit]], src.row[columnOf(bit)], subtract);
-    }
+    for (int k = 0; k < count; ++k) sum[k] = addTerm(sum[k], near[ranks[k]], entries[k], subtract);
 }
 
 template <AddTermFn addTerm, int count, bool subtract>
@@ -130,23 +178,22 @@ inline void highTerms(float* sum, const float* from, float entry) noexcept {
     for (int k = 0; k < count; ++k) sum[k] = addTerm(sum[k], from[k], entry, subtract);
 }
 
-// The sets lows[0..count) of one block, from its place `first` on. Terms in
-// ascending column order (the low columns come first), plus for the 1st,
-// 3rd, ... column and minus for the others; two at a time, so that the sign
-// is known when the code is compiled.
+// The sets first..first+count of one block (first a multiple of
+// kSideBySide). Terms in ascending column order (the low columns come
+// first), plus for the 1st, 3rd, ... column and minus for the others; two at
+// a time, so that the sign is known when the code is compiled.
 template <AddTermFn addTerm, int count>
-inline void expandGroup(const Sources& src, const Block& b, const Mask* lows, Rank first) noexcept {
+inline void expandGroup(const Sources& src, const Block& b, Rank first) noexcept {
     float sum[count];
-    Mask rest[count];
-    for (int k = 0; k < count; ++k) {
-        sum[k] = +0.0f;
-        rest[k] = lows[k];
-    }
+    for (int k = 0; k < count; ++k) sum[k] = +0.0f;
     const float* const near = src.below + b.lowBase;
+    const auto skip = static_cast<std::size_t>(first) * static_cast<std::size_t>(b.lowCount);
+    const std::uint16_t* ranks = src.lows->ranks(b.lowCount) + skip;
+    const float* entries = src.lows->entries(b.lowCount) + skip;
     int t = 0;
-    for (; t + 1 < b.lowCount; t += 2) {
-        lowTerms<addTerm, count, false>(sum, rest, lows, src, near);
-        lowTerms<addTerm, count, true>(sum, rest, lows, src, near);
+    for (; t + 1 < b.lowCount; t += 2, ranks += 2 * kSideBySide, entries += 2 * kSideBySide) {
+        lowTerms<addTerm, count, false>(sum, near, ranks, entries);
+        lowTerms<addTerm, count, true>(sum, near, ranks + kSideBySide, entries + kSideBySide);
     }
     const auto high = [&](int h) {
         return src.below + b.highBase[static_cast<std::size_t>(h)] + first;
@@ -154,7 +201,7 @@ inline void expandGroup(const Sources& src, const Block& b, const Mask* lows, Ra
     const auto entry = [&](int h) { return src.row[b.highColumn[static_cast<std::size_t>(h)]]; };
     int h = 0;
     if (t < b.lowCount) {  // an odd number of low columns: the first high one subtracts
-        lowTerms<addTerm, count, false>(sum, rest, lows, src, near);
+        lowTerms<addTerm, count, false>(sum, near, ranks, entries);
         if (h < b.highCount) highTerms<addTerm, count, true>(sum, high(h), entry(h));
         ++h;
     }
@@ -169,23 +216,22 @@ inline void expandGroup(const Sources& src, const Block& b, const Mask* lows, Ra
 
 // The last sets of a block, fewer than kSideBySide.
 template <AddTermFn addTerm>
-void expandRest(const Sources& src, const Block& b, const Mask* lows, int count,
-                Rank first) noexcept {
+void expandRest(const Sources& src, const Block& b, int count, Rank first) noexcept {
     switch (count) {
         case 7:
-            return expandGroup<addTerm, 7>(src, b, lows, first);
+            return expandGroup<addTerm, 7>(src, b, first);
         case 6:
-            return expandGroup<addTerm, 6>(src, b, lows, first);
+            return expandGroup<addTerm, 6>(src, b, first);
         case 5:
-            return expandGroup<addTerm, 5>(src, b, lows, first);
+            return expandGroup<addTerm, 5>(src, b, first);
         case 4:
-            return expandGroup<addTerm, 4>(src, b, lows, first);
+            return expandGroup<addTerm, 4>(src, b, first);
         case 3:
-            return expandGroup<addTerm, 3>(src, b, lows, first);
+            return expandGroup<addTerm, 3>(src, b, first);
         case 2:
-            return expandGroup<addTerm, 2>(src, b, lows, first);
+            return expandGroup<addTerm, 2>(src, b, first);
         case 1:
-            return expandGroup<addTerm, 1>(src, b, lows, first);
+            return expandGroup<addTerm, 1>(src, b, first);
         default:
             return;
     }
@@ -195,26 +241,15 @@ void expandRest(const Sources& src, const Block& b, const Mask* lows, int count,
 template <AddTermFn addTerm>
 std::uint64_t expandBlock(const Sources& src, Mask high, int size) noexcept {
     const int lowCount = size - std::popcount(high);
-    if (lowCount < 0 || lowCount > src.low) return 0;
+    if (lowCount < 0 || lowCount > src.lows->low()) return 0;
     const Block b = blockOf(high, lowCount);
-    const Mask lowEnd = Mask{1} << src.low;
-    Mask group[kSideBySide] = {};
-    int filled = 0;
+    const Rank sets = kBinomials.of[src.lows->low()][lowCount];
     Rank first = 0;
-    if (lowCount == 0) {
-        expandGroup<addTerm, 1>(src, b, group, 0);
-        return static_cast<std::uint64_t>(size);
+    for (; first + kSideBySide <= sets; first += kSideBySide) {
+        expandGroup<addTerm, kSideBySide>(src, b, first);
     }
-    for (Mask lows = (Mask{1} << lowCount) - 1; lows < lowEnd; lows = nextSameSize(lows)) {
-        group[filled++] = lows;
-        if (filled == kSideBySide) {
-            expandGroup<addTerm, kSideBySide>(src, b, group, first);
-            first += kSideBySide;
-            filled = 0;
-        }
-    }
-    expandRest<addTerm>(src, b, group, filled, first);
-    return static_cast<std::uint64_t>(size) * (first + static_cast<Rank>(filled));
+    expandRest<addTerm>(src, b, static_cast<int>(sets - first), first);
+    return static_cast<std::uint64_t>(size) * sets;
 }
 
 }  // namespace detail
@@ -246,15 +281,12 @@ template <AddTermFn addTerm>
 void fill(const Plan& plan, Team& team, Tracker& tracker, std::uint64_t shared) {
     const int low = std::min(detail::kMaxLow, (plan.n + 1) / 2);
     const int high = plan.n - low;
-    std::vector<std::uint32_t> lowRank(std::size_t{1} << low);
-    for (Mask lows = 0; lows < lowRank.size(); ++lows) {
-        lowRank[lows] = static_cast<std::uint32_t>(rankOf(lows));
-    }
+    detail::LowTerms lows{low};
     const int chunkBits = std::min(high, detail::kChunkBits);
     const Mask chunks = Mask{1} << chunkBits;
     for (int size = plan.first; size <= plan.last; ++size) {
-        const detail::Sources src{plan.row[size], plan.below[size], plan.out[size], lowRank.data(),
-                                  low};
+        lows.takeRow(plan.row[size]);
+        const detail::Sources src{plan.row[size], plan.below[size], plan.out[size], &lows};
         std::atomic<Mask> next{0};
         const auto job = [&](bool leader) noexcept {
             for (Mask chunk = next.fetch_add(1); chunk < chunks; chunk = next.fetch_add(1)) {
