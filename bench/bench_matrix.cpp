@@ -97,11 +97,11 @@ constexpr auto kMs = benchmark::kMillisecond;
 
 // Threads 0 is the programs' own choice; 1 and 2 are forced.
 void determinantArgs(benchmark::internal::Benchmark* b) {
-    for (const int n : {12, 16}) b->Args({n, 0})->Args({n, 1});
+    for (const int n : {12, 15, 16}) b->Args({n, 0})->Args({n, 1});
     for (const int n : {16, 20, 22, 25}) b->Args({n, 1})->Args({n, 2});
 }
 void inverseArgs(benchmark::internal::Benchmark* b) {
-    for (const int n : {12, 16}) b->Args({n, 0})->Args({n, 1});
+    for (const int n : {12, 15, 16}) b->Args({n, 0})->Args({n, 1});
     for (const int n : {16, 20, 22}) b->Args({n, 1})->Args({n, 2});
 }
 

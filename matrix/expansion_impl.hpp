@@ -58,6 +58,14 @@ inline constexpr Binomials kBinomials = pascal();
     return ripple | (((x ^ ripple) >> 2) >> std::countr_zero(low | Mask{1} << 63));
 }
 
+// rankOf() with the binomials from the table rather than computed.
+[[nodiscard]] inline Rank rankByTable(Mask set) noexcept {
+    Rank r = 0;
+    int position = 0;
+    for (; set != 0; set &= set - 1) r += kBinomials.of[std::countr_zero(set)][++position];
+    return r;
+}
+
 // For every low part, in order among those of its size, its terms: the rank
 // of the low part without each of its columns, and the row's entry in that
 // column. Kept per group of kSideBySide low parts, term by term, the
@@ -110,7 +118,7 @@ inline LowTerms::LowTerms(int low) : low_(low) {
                 const std::size_t place = group + static_cast<std::size_t>(t) * kSideBySide +
                                           static_cast<std::size_t>(part % kSideBySide);
                 const Mask bit = rest & (~rest + 1);
-                ranks_[place] = static_cast<std::uint16_t>(rankOf(lows ^ bit));
+                ranks_[place] = static_cast<std::uint16_t>(rankByTable(lows ^ bit));
                 columns_[place] = static_cast<std::uint8_t>(std::countr_zero(bit));
             }
         }
@@ -135,8 +143,8 @@ struct Block {
     Rank self = 0;     // the place of the block's first set
     Rank lowBase = 0;  // plus the rank of the low part without a low column
     int highCount = 0;
-    std::array<int, kMaxOrder> highColumn{};
-    std::array<Rank, kMaxOrder> highBase{};  // plus the set's place in its block
+    std::array<int, kMaxOrder> highColumn;  // the first highCount are set
+    std::array<Rank, kMaxOrder> highBase;   // plus the set's place in its block
 };
 
 // The block of the sets with the high part `high` and lowCount low columns.
@@ -273,15 +281,23 @@ private:
     std::atomic<std::uint64_t> done_{0};
 };
 
-// Fills the table as the plan says. Each size's blocks are handed out piece by
-// piece to the members of the team; sizes with fewer than `shared` terms stay
-// on the caller's thread. Every set is computed by one running sum whichever
-// thread takes it, so the bits do not depend on the team.
+// How many of an order's columns are low: half of them, so that blocks are
+// long and keep the sums side by side, while the lists of the low parts stay
+// small against the work of each size.
+[[nodiscard]] inline int lowColumns(int n) noexcept {
+    return std::min(detail::kMaxLow, (n + 1) / 2);
+}
+
+// Fills the table as the plan says, with the lists of the low parts for its
+// order (lowColumns). Each size's blocks are handed out piece by piece to the
+// members of the team; sizes with fewer than `shared` terms stay on the
+// caller's thread. Every set is computed by one running sum whichever thread
+// takes it, so the bits do not depend on the team.
 template <AddTermFn addTerm>
-void fill(const Plan& plan, Team& team, Tracker& tracker, std::uint64_t shared) {
-    const int low = std::min(detail::kMaxLow, (plan.n + 1) / 2);
+void fill(const Plan& plan, detail::LowTerms& lows, Team& team, Tracker& tracker,
+          std::uint64_t shared) {
+    const int low = lows.low();
     const int high = plan.n - low;
-    detail::LowTerms lows{low};
     const int chunkBits = std::min(high, detail::kChunkBits);
     const Mask chunks = Mask{1} << chunkBits;
     for (int size = plan.first; size <= plan.last; ++size) {

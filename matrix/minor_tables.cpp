@@ -22,6 +22,9 @@ namespace {
 constexpr std::uint64_t kTermsForThreads = std::uint64_t{1} << 20;
 // A size of fewer terms than this is not shared among the threads.
 constexpr std::uint64_t kTermsToShare = std::uint64_t{1} << 15;
+// Tables up to this many bytes in all (an order-19 inverse) are not checked
+// against the memory left; their allocation alone may still fail.
+constexpr std::size_t kSmallTables = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -61,6 +64,13 @@ std::uint64_t termsOf(int n, bool minors) noexcept {
     // The table without row i fills the sizes from n-i+1 (at least 2) to n-1.
     for (int i = 2; minors && i <= n; ++i) terms += sizes(std::max(2, n - i + 1), n - 1);
     return terms;
+}
+
+std::size_t boundFor(int n, int alongside) noexcept {
+    if (n < 20 && (sizeof(float) << n) * static_cast<std::size_t>(alongside) <= kSmallTables) {
+        return SIZE_MAX;
+    }
+    return sys::memoryBound();
 }
 
 std::unique_ptr<float[]> allocTable(int n, int alongside, std::size_t bound) {

@@ -35,6 +35,11 @@ void fillSingles(float* table, const Matrix& m, int row, int n) noexcept;
 // of the inverse) takes.
 [[nodiscard]] std::uint64_t termsOf(int n, bool minors) noexcept;
 
+// What the tables of order n (`alongside` of them) are checked against:
+// sys::memoryBound(), or no bound where they are small, since reading the
+// kernel's texts would take longer than filling them.
+[[nodiscard]] std::size_t boundFor(int n, int alongside) noexcept;
+
 // A table of 2^n floats, refused up front (std::bad_alloc) unless `alongside`
 // such tables fit within `bound` bytes together.
 [[nodiscard]] std::unique_ptr<float[]> allocTable(int n, int alongside, std::size_t bound);
@@ -94,6 +99,7 @@ private:
     tables::Threads threads_;
     Team team_;
     expansion::Tracker tracker_;
+    expansion::detail::LowTerms lows_;
     std::unique_ptr<float[]> cut_;
     int cutRow_ = 1;
 };
@@ -102,21 +108,23 @@ template <expansion::AddTermFn step>
 MinorTables<step>::MinorTables(const Matrix& m, int n, Use use, const Options& options)
     : m_(m),
       n_(n),
-      bound_(sys::memoryBound()),
+      bound_(tables::boundFor(n, use == Use::minors ? 2 : 1)),
       whole_(tables::allocTable(n, use == Use::minors ? 2 : 1, bound_)),
       threads_(tables::threadsFor(n, options)),
       team_(threads_.count, options.startableHelpers),
-      tracker_(options.progress, tables::termsOf(n, use == Use::minors)) {
+      tracker_(options.progress, tables::termsOf(n, use == Use::minors)),
+      lows_(expansion::lowColumns(n)) {
     tables::fillSingles(whole_.get() + 1, m, n, n);
-    expansion::fill<step>(tables::wholePlan(m, n, whole_.get()), team_, tracker_, threads_.shared);
+    expansion::fill<step>(tables::wholePlan(m, n, whole_.get()), lows_, team_, tracker_,
+                          threads_.shared);
 }
 
 template <expansion::AddTermFn step>
 float MinorTables<step>::minor(int i, int j) {
     if (i != cutRow_ && i != 1) {
         if (!cut_) cut_ = tables::allocTable(n_, 1, bound_);
-        expansion::fill<step>(tables::cutPlan(m_, n_, i, whole_.get(), cut_.get()), team_, tracker_,
-                              threads_.shared);
+        expansion::fill<step>(tables::cutPlan(m_, n_, i, whole_.get(), cut_.get()), lows_, team_,
+                              tracker_, threads_.shared);
         cutRow_ = i;
     }
     const float* table = i == 1 ? whole_.get() : cut_.get();
