@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 namespace dialogue {
 namespace {
@@ -14,8 +15,8 @@ constexpr char kErase[] = "\r\x1b[K";
 
 }  // namespace
 
-ProgressLine::ProgressLine(int fd, Now now) noexcept
-    : fd_(fd), now_(now), terminal_(isatty(fd) == 1), next_(now() + kQuiet) {}
+ProgressLine::ProgressLine(int fd, Now now)
+    : fd_(fd), now_(std::move(now)), terminal_(isatty(fd) == 1), next_(now_() + kQuiet) {}
 
 void ProgressLine::advance(double share) noexcept {
     if (!terminal_) return;

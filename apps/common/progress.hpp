@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "matrix/options.hpp"
@@ -16,10 +17,10 @@ namespace dialogue {
 class ProgressLine final : public mat::Progress {
 public:
     using Clock = std::chrono::steady_clock;
-    using Now = Clock::time_point (*)();
+    using Now = std::function<Clock::time_point()>;
 
     // fd: where the line goes, if it is a terminal; now: the clock (for tests).
-    explicit ProgressLine(int fd = 2, Now now = &Clock::now) noexcept;
+    explicit ProgressLine(int fd = 2, Now now = &Clock::now);
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
     ~ProgressLine() { finish(); }
