@@ -5,10 +5,11 @@
 
 namespace mat {
 
-float determinant(const Matrix& m, int n) {
+float determinant(const Matrix& m, int n, const Options& options) {
     if (n < 1) return +0.0f;
     if (n == 1) return m(1, 1);
-    return MinorTables<>{m, n, MinorTables<>::Use::determinant}.determinant();
+    const tables::Finish finish{options.progress};
+    return MinorTables<>{m, n, MinorTables<>::Use::determinant, options}.determinant();
 }
 
 }  // namespace mat

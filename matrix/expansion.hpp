@@ -1,45 +1,76 @@
-// Cofactor expansion along the first row with each distinct minor evaluated once.
+// Internal to matrix/ (not for use outside it): cofactor expansion along the
+// first row with each distinct minor evaluated once.
 //
 // The expansion of an order-n determinant along its first row only ever asks
 // for determinants of the last s rows against some set of s columns, taken in
 // ascending order. Such a sub-determinant is a pure function of that column
 // set: its terms are formed in the same order and rounded the same way
-// wherever it is asked for. A table indexed by the set as a bit mask holds
-// them all, 2^n floats, and filling it costs n*2^(n-1) terms instead of the
-// n! of the plain recursion, with exactly the same bits.
+// wherever it is asked for. A table holds them all, 2^n floats, and filling
+// it costs n*2^(n-1) terms instead of the n! of the plain recursion, with
+// exactly the same bits.
+//
+// The table keeps the sets of each size together, each size in the
+// colexicographic order of its sets (the order of their masks as numbers),
+// so a set's place is its rank: the sum of C(c_i, i) over its columns
+// c_1 < c_2 < ... counted from 0. A set of s columns reads the s sets one
+// column smaller, and in this order those lie close together and are read
+// nearly in sequence, where a table indexed by the mask itself would scatter
+// them over all 2^n places.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace mat::expansion {
 
 using Mask = std::uint64_t;
+// A set's place among the sets of its size.
+using Rank = std::uint64_t;
 // One step of a running sum: sum + minor*entry, or minus it when subtract.
 using AddTermFn = float (*)(float sum, float minor, float entry, bool subtract) noexcept;
 
 // The largest order whose masks fit the table index.
 inline constexpr int kMaxOrder = 62;
 
-// A table of 2^n floats, refused up front (std::bad_alloc) unless `alongside`
-// such tables fit in memory together.
-[[nodiscard]] std::unique_ptr<float[]> allocTable(int n, int alongside = 1);
+// C(a, b) for 0 <= a, b <= kMaxOrder (0 where b > a).
+[[nodiscard]] constexpr Rank binomial(int a, int b) noexcept {
+    if (b < 0 || b > a) return 0;
+    Rank r = 1;
+    for (int i = 1; i <= b; ++i) r = r * static_cast<Rank>(a - b + i) / static_cast<Rank>(i);
+    return r;
+}
+
+// The rank of a set among the sets of its size.
+[[nodiscard]] constexpr Rank rankOf(Mask set) noexcept {
+    Rank r = 0;
+    for (int position = 1, column = 0; set != 0; ++column, set >>= 1) {
+        if (set & 1) r += binomial(column, position++);
+    }
+    return r;
+}
+
+// Where the sets of each size start in a table of order n: size 0 at 0,
+// size 1 at 1, ..., the whole set last, at 2^n - 1.
+[[nodiscard]] constexpr Rank offsetOf(int n, int size) noexcept {
+    Rank offset = 0;
+    for (int s = 0; s < size; ++s) offset += binomial(n, s);
+    return offset;
+}
 
 // What to compute into a table: for every column set whose size s lies in
 // first..last (first >= 2), the expansion along the row row[s] (its entries,
-// 0-based by column) over the sets of size s-1 found in below[s].
+// 0-based by column) over the sets of size s-1 in below[s], written to
+// out[s]; each size's sets by rank.
 struct Plan {
     int n = 0;
     int first = 2;
     int last = 0;
     std::array<const float*, kMaxOrder + 1> row{};
     std::array<const float*, kMaxOrder + 1> below{};
+    std::array<float*, kMaxOrder + 1> out{};
 };
 
-template <AddTermFn addTerm>
-void fill(float* table, const Plan& plan) noexcept;
+// The terms a plan takes: s for each set of every size it fills.
+[[nodiscard]] std::uint64_t termsOf(const Plan& plan) noexcept;
 
 }  // namespace mat::expansion
-
-#include "matrix/expansion_impl.hpp"

@@ -21,15 +21,10 @@ float power(float x, int k) noexcept {
 
 namespace {
 
-using expansion::Mask;
-
 // Entry [i][j] is (-1)^(i+j) times the determinant of m without row i and column j.
 void fillSignedMinors(Matrix& r, MinorTables<>& tables, int n) {
     for (int i = 1; i <= n; ++i) {
-        const float* minors = tables.withoutRow(i);
-        for (int j = 1; j <= n; ++j) {
-            r(i, j) = power(-1.0f, i + j) * minors[tables.full() ^ (Mask{1} << (j - 1))];
-        }
+        for (int j = 1; j <= n; ++j) r(i, j) = power(-1.0f, i + j) * tables.minor(i, j);
     }
 }
 
@@ -52,7 +47,7 @@ void transpose(Matrix& r, int n) noexcept {
 }
 
 // The adjugate, or nothing for a zero determinant d (set in any case).
-std::optional<Matrix> adjugate(const Matrix& m, int n, float& d) {
+std::optional<Matrix> adjugate(const Matrix& m, int n, float& d, const Options& options) {
     if (n < 2) {
         d = n == 1 ? m(1, 1) : +0.0f;
         if (d == 0.0f) return std::nullopt;
@@ -60,7 +55,8 @@ std::optional<Matrix> adjugate(const Matrix& m, int n, float& d) {
         r(1, 1) = 1.0f;  // the minor of the single entry is empty
         return r;
     }
-    MinorTables<> tables{m, n, MinorTables<>::Use::minors};
+    const tables::Finish finish{options.progress};
+    MinorTables<> tables{m, n, MinorTables<>::Use::minors, options};
     d = tables.determinant();
     if (d == 0.0f) return std::nullopt;
     Matrix r = allocMatrix(n);
@@ -71,9 +67,9 @@ std::optional<Matrix> adjugate(const Matrix& m, int n, float& d) {
 
 }  // namespace
 
-std::optional<Matrix> inverse(const Matrix& m, int n, std::FILE* out) {
+std::optional<Matrix> inverse(const Matrix& m, int n, std::FILE* out, const Options& options) {
     float d = 0.0f;
-    std::optional<Matrix> r = adjugate(m, n, d);
+    std::optional<Matrix> r = adjugate(m, n, d, options);
     if (!r) {
         std::fputs("\nDeterm of the source matrix is zero.\n", out);
         return std::nullopt;

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "matrix.hpp"
+#include "matrix/matrix.hpp"
+#include "matrix/options.hpp"
 
 namespace mat {
 
@@ -21,7 +22,10 @@ extern bool fractionMode;
 // `out` on the way: unless fractionMode is set, the adjugate under its heading,
 // then the heading of the inverse, which the caller prints next. For a
 // determinant equal to zero it writes a message and returns no matrix.
-// Throws std::bad_alloc when the working memory cannot be had.
-[[nodiscard]] std::optional<Matrix> inverse(const Matrix& m, int n, std::FILE* out = stdout);
+// Throws std::bad_alloc when the working memory cannot be had. The options
+// choose the threads and a watcher of the progress, never the bits; the
+// progress ends before anything is written.
+[[nodiscard]] std::optional<Matrix> inverse(const Matrix& m, int n, std::FILE* out = stdout,
+                                            const Options& options = {});
 
 }  // namespace mat

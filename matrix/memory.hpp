@@ -1,4 +1,5 @@
-// How much memory a computation may claim before it is refused up front.
+// Internal to matrix/ (not for use outside it): how much memory a computation
+// may claim before it is refused up front.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +8,10 @@
 namespace mat {
 
 // The bytes for `count` objects of `size` bytes, or nothing when the product
-// overflows or exceeds the machine's physical memory. Refusing such a request
-// up front keeps an absurd order from pushing the machine into swap.
-[[nodiscard]] std::optional<std::size_t> affordableBytes(std::size_t count,
-                                                         std::size_t size) noexcept;
+// overflows or exceeds `bound` (sys::memoryBound(), asked once per
+// computation). Refusing such a request up front keeps an order too large
+// from pushing the machine into swap or into the out-of-memory killer.
+[[nodiscard]] std::optional<std::size_t> affordableBytes(std::size_t count, std::size_t size,
+                                                         std::size_t bound) noexcept;
 
 }  // namespace mat

@@ -1,5 +1,5 @@
-// The one rounding step of a determinant's running sum, and the build's choice
-// of how it is done.
+// Internal to matrix/ (not for use outside it): the one rounding step of a
+// determinant's running sum, and the build's choice of how it is done.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// The running sum's rounding step done by the x87 80-bit extended format itself.
+// Internal to matrix/ (not for use outside it): the running sum's rounding
+// step done by the x87 80-bit extended format itself.
 #pragma once
 
 #include <cfloat>

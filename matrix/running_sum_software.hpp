@@ -1,3 +1,4 @@
+// Internal to matrix/ (not for use outside it).
 // The running sum's rounding step in software: the x87's two roundings (to a
 // 64-bit significand, then to a float) reproduced with double arithmetic.
 //

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "apps/common/progress.hpp"
 #include "console/messages.hpp"
 #include "matrix/determinant.hpp"
 
@@ -55,7 +56,8 @@ void reportNoMemory(console::Prompter& prompter, int order) {
 
 std::optional<float> guardedDeterminant(console::Prompter& prompter, const Source& source) {
     try {
-        return mat::determinant(source.matrix, source.order);
+        ProgressLine progress;
+        return mat::determinant(source.matrix, source.order, {.progress = &progress});
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, source.order);
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/options.hpp"
 #include "exact/print.hpp"
+#include "apps/common/progress.hpp"
 #include "matrix/inverse.hpp"
 #include "present/print_matrix.hpp"
 
@@ -20,7 +21,9 @@ enum class Shown { inverse, noMemory };
 // not be had.
 Shown showInverse(console::Prompter& prompter, const dialogue::Source& source, bool asFractions) {
     try {
-        if (const auto inv = mat::inverse(source.matrix, source.order)) {
+        dialogue::ProgressLine progress;
+        if (const auto inv =
+                mat::inverse(source.matrix, source.order, stdout, {.progress = &progress})) {
             present::printMatrix(*inv, source.order, asFractions);
         }
         return Shown::inverse;

@@ -1,5 +1,6 @@
 // The table-driven determinant and inverse against the plain recursion, bit for
-// bit, on many matrices built to provoke rounding, cancellation and overflow.
+// bit, on many matrices built to provoke rounding, cancellation and overflow:
+// on 1, 2, 3 and 8 threads, and with each rounding step this processor has.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 
 #include "matrix/determinant.hpp"
 #include "matrix/inverse.hpp"
+#include "matrix/minor_tables.hpp"
+#include "matrix/running_sum.hpp"
 #include "tests/support/matrices.hpp"
 #include "tests/support/reference.hpp"
 
@@ -108,6 +111,80 @@ private:
     std::mt19937 random_;
 };
 
+// Thread counts that split every size's sets differently: one thread, an even
+// and an odd share, and more threads than there are pieces of small sizes.
+// Matrices take them in turn (starting threads costs more than a small
+// matrix), so every count meets every family and order.
+constexpr unsigned kThreadCounts[] = {1, 2, 3, 8};
+
+unsigned threadsFor(int k) {
+    return kThreadCounts[static_cast<std::size_t>(k) % std::size(kThreadCounts)];
+}
+
+using mat::expansion::AddTermFn;
+
+struct Rounding {
+    const char* name;
+    AddTermFn step;
+};
+
+// Both steps wherever the processor has the x87 format; the software one everywhere.
+constexpr Rounding kRoundings[] = {
+#if KAVREL_HAS_X87_EXTENDED
+    {"extended", mat::rounding::extended},
+#endif
+    {"software", mat::rounding::software},
+};
+
+// The determinant through the tables with the given rounding step (order >= 2).
+template <AddTermFn step>
+float tableDeterminant(const mat::Matrix& m, int n, const mat::Options& options) {
+    using Tables = mat::MinorTables<step>;
+    return Tables{m, n, Tables::Use::determinant, options}.determinant();
+}
+
+// Every minor of m (row-major), through the tables with the given step.
+template <AddTermFn step>
+std::vector<float> tableMinors(const mat::Matrix& m, int n, const mat::Options& options) {
+    using Tables = mat::MinorTables<step>;
+    Tables tables{m, n, Tables::Use::minors, options};
+    std::vector<float> minors;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) minors.push_back(tables.minor(i, j));
+    }
+    return minors;
+}
+
+using DeterminantFn = float (*)(const mat::Matrix&, int, const mat::Options&);
+using MinorsFn = std::vector<float> (*)(const mat::Matrix&, int, const mat::Options&);
+
+DeterminantFn determinantBy(AddTermFn step) {
+#if KAVREL_HAS_X87_EXTENDED
+    if (step == mat::rounding::extended) return tableDeterminant<mat::rounding::extended>;
+#endif
+    return tableDeterminant<mat::rounding::software>;
+}
+
+MinorsFn minorsBy(AddTermFn step) {
+#if KAVREL_HAS_X87_EXTENDED
+    if (step == mat::rounding::extended) return tableMinors<mat::rounding::extended>;
+#endif
+    return tableMinors<mat::rounding::software>;
+}
+
+// Every minor of m by the plain recursion, row-major.
+std::vector<float> referenceMinors(const mat::Matrix& m, int n) {
+    std::vector<float> minors;
+    mat::Matrix scratch = mat::allocMatrix(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            mat::copyMatrix(scratch, m, n);
+            minors.push_back(reference::determinant(mat::cutMinor(scratch, n, i, j), n - 1));
+        }
+    }
+    return minors;
+}
+
 struct Budget {
     int order;
     int determinants;
@@ -130,8 +207,16 @@ TEST_P(ExpansionProperty, DeterminantMatchesTheRecursion) {
     for (int k = 0; k < b.determinants; ++k) {
         const unsigned seed = static_cast<unsigned>(1000 * b.order + k);
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
-        EXPECT_TRUE(sameResult(mat::determinant(m, b.order), reference::determinant(m, b.order)))
-            << "seed " << seed;
+        const float slow = reference::determinant(m, b.order);
+        const unsigned threads = threadsFor(k);
+        const mat::Options options{.threads = threads};
+        EXPECT_TRUE(sameResult(mat::determinant(m, b.order, options), slow))
+            << "seed " << seed << ", " << threads << " threads";
+        for (const Rounding& r : kRoundings) {
+            if (b.order < 2) continue;
+            EXPECT_TRUE(sameResult(determinantBy(r.step)(m, b.order, options), slow))
+                << "seed " << seed << ", " << threads << " threads, " << r.name;
+        }
     }
 }
 
@@ -142,15 +227,61 @@ TEST_P(ExpansionProperty, InverseMatchesTheRecursion) {
     for (int k = 0; k < b.inverses; ++k) {
         const unsigned seed = static_cast<unsigned>(7000 + 1000 * b.order + k);
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
-        const auto fast = mat::inverse(m, b.order, sink);
         const auto slow = reference::inverse(m, b.order);
+        const unsigned threads = threadsFor(k);
+        const auto fast = mat::inverse(m, b.order, sink, {.threads = threads});
         ASSERT_EQ(fast.has_value(), slow.has_value()) << "seed " << seed;
         for (int i = 1; fast && i <= b.order; ++i) {
             for (int j = 1; j <= b.order; ++j) {
                 EXPECT_TRUE(sameResult((*fast)(i, j), (*slow)(i, j)))
-                    << "seed " << seed << " entry " << i << "," << j;
+                    << "seed " << seed << ", " << threads << " threads, entry " << i << "," << j;
             }
         }
+    }
+    std::fclose(sink);
+}
+
+// The minors before their signs and the division, with each rounding step:
+// the inverse above takes only the build's own step.
+TEST_P(ExpansionProperty, MinorsMatchTheRecursionWithEachRounding) {
+    const Budget b = GetParam();
+    if (b.order < 2) GTEST_SKIP() << "no tables below order 2";
+    for (int k = 0; k < b.inverses; ++k) {
+        const unsigned seed = static_cast<unsigned>(13000 + 1000 * b.order + k);
+        const mat::Matrix m = MatrixMaker{seed}.make(b.order);
+        const std::vector<float> slow = referenceMinors(m, b.order);
+        int turn = k;
+        for (const Rounding& r : kRoundings) {
+            const unsigned threads = threadsFor(turn++);
+            const std::vector<float> fast = minorsBy(r.step)(m, b.order, {.threads = threads});
+            ASSERT_EQ(fast.size(), slow.size());
+            for (std::size_t at = 0; at < fast.size(); ++at) {
+                EXPECT_TRUE(sameResult(fast[at], slow[at]))
+                    << "seed " << seed << ", " << threads << " threads, " << r.name << ", minor "
+                    << at;
+            }
+        }
+    }
+}
+
+// Threads that cannot be started (as under a process limit) leave their share
+// to the threads that did start: the same bits, no hang.
+TEST(ExpansionThreads, ThreadsThatCannotStartLeaveTheWorkToTheOthers) {
+    const int n = 12;
+    const mat::Matrix m = MatrixMaker{42}.make(n);
+    const mat::Matrix d = MatrixMaker{43}.make(n);
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    ASSERT_NE(sink, nullptr);
+    const float alone = mat::determinant(d, n, {.threads = 1});
+    const auto inverseAlone = mat::inverse(m, n, sink, {.threads = 1});
+    ASSERT_TRUE(inverseAlone.has_value());
+    for (const unsigned startable : {0u, 1u, 2u}) {
+        const mat::Options options{.threads = 4, .startableHelpers = startable};
+        EXPECT_EQ(bits(mat::determinant(d, n, options)), bits(alone)) << startable;
+        const auto inv = mat::inverse(m, n, sink, options);
+        ASSERT_TRUE(inv.has_value());
+        EXPECT_EQ(testing_support::bitRows(*inv, n), testing_support::bitRows(*inverseAlone, n))
+            << startable << " helpers started";
     }
     std::fclose(sink);
 }

@@ -1,0 +1,58 @@
+// The progress line of a long computation on standard error.
+#include "apps/common/progress.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+namespace dialogue {
+namespace {
+
+// Back to column 0 and erase to the end of the line.
+constexpr char kErase[] = "\r\x1b[K";
+
+}  // namespace
+
+ProgressLine::ProgressLine(int fd, Now now)
+    : fd_(fd), now_(std::move(now)), terminal_(isatty(fd) == 1), next_(now_() + kQuiet) {}
+
+void ProgressLine::advance(double share) noexcept {
+    if (!terminal_) return;
+    const Clock::time_point now = now_();
+    if (now < next_) return;
+    next_ = now + kEvery;
+    if (!shown_) std::fflush(stdout);  // what the dialogue wrote comes first
+    shown_ = true;
+    const int percent = share <= 0.0 ? 0 : share >= 1.0 ? 100 : static_cast<int>(share * 100.0);
+    try {
+        write(kErase + std::string{"computing: "} + std::to_string(percent) + "%");
+    } catch (...) {
+        // No memory for a few bytes of text: the line is only a courtesy.
+    }
+}
+
+void ProgressLine::finish() noexcept {
+    if (!shown_) return;
+    shown_ = false;
+    terminal_ = false;  // one computation, one line
+    try {
+        write(kErase);
+    } catch (...) {
+    }
+}
+
+void ProgressLine::write(const std::string& text) noexcept {
+    const char* at = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a terminal that went away: nothing to show
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace dialogue
