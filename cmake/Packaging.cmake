@@ -1,5 +1,10 @@
 # The Debian package of both programs and their manual pages, made by CPack:
 # `cpack -G DEB` in the build directory gives kavrel_VERSION_ARCH.deb.
+# A Windows build makes a zip instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kavrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
