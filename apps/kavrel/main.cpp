@@ -4,6 +4,7 @@
 #include <new>
 
 #include "apps/common/dialogue.hpp"
+#include "console/fixed.hpp"
 #include "matrix/inverse.hpp"
 #include "present/print_matrix.hpp"
 
@@ -49,7 +50,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     std::fputs("\nSource matrix:\n", stdout);
     present::printMatrix(source->matrix, source->order, false);
     const auto d = dialogue::guardedDeterminant(prompter, *source);
-    if (d) std::printf("\ndeterm=%.3f\n", static_cast<double>(*d));
+    if (d) std::printf("\ndeterm=%s\n", console::fixed(static_cast<double>(*d), 0, 3).c_str());
     if (d && *d != 0.0f && !offerInverse(prompter, terminal, *source))
         return dialogue::Next::failed;
     mat::freeMatrix(source->matrix);
