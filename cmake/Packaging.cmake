@@ -1,7 +1,11 @@
 # The packages CPack makes, each with the licence: `cpack` in the build
 # directory gives the Debian package kavrel_VERSION_ARCH.deb and the archive
 # kavrel-VERSION-Linux.tar.gz; `cpack --config CPackSourceConfig.cmake` gives
-# the source archive kavrel-VERSION-Source.tar.gz.
+# the source archive kavrel-VERSION-Source.tar.gz. A Windows build makes a zip instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 find_program(KAVREL_GZIP gzip REQUIRED)
 

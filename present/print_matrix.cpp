@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/fixed.hpp"
 #include "present/fraction.hpp"
 
 namespace present {
@@ -11,7 +12,7 @@ namespace {
 // Two decimals, right-aligned in seven characters, then a blank. A value
 // wider than seven characters widens its cell; nothing is cut.
 void printPlainCell(float entry, std::FILE* out) {
-    std::fprintf(out, "%7.2f ", static_cast<double>(entry));
+    std::fprintf(out, "%s ", console::fixed(static_cast<double>(entry), 7, 2).c_str());
 }
 
 // The fraction text and three blanks, without any width, so the columns of

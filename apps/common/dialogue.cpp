@@ -1,15 +1,13 @@
 // Reading the source matrix and the closing question, shared by both programs.
 #include "apps/common/dialogue.hpp"
 
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
 
 #include "apps/common/progress.hpp"
 #include "console/messages.hpp"
+#include "console/streams.hpp"
 #include "matrix/determinant.hpp"
 
 namespace dialogue {
@@ -83,9 +81,8 @@ Next askAnother(console::Terminal& terminal, console::Prompter& prompter) {
 }
 
 int run(std::string_view program, Calculation calculate) {
-    // A closed output pipe is reported as a write error instead of killing us.
-    std::signal(SIGPIPE, SIG_IGN);
-    console::Input input{STDIN_FILENO};
+    console::prepareStreams();
+    console::Input input{console::kStandardInput};
     console::Prompter prompter{program, input};
     console::Terminal terminal;
     prompter.mirrorAt(terminal);

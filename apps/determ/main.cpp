@@ -7,6 +7,7 @@
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/options.hpp"
 #include "apps/determ/print_rows.hpp"
+#include "console/fixed.hpp"
 #include "exact/print.hpp"
 
 namespace {
@@ -19,7 +20,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     std::fputs("\nSource matrix:\n", stdout);
     determ::printRows(source->matrix, source->order);
     if (const auto d = dialogue::guardedDeterminant(prompter, *source)) {
-        std::printf("\ndeterm=%.3f\n", static_cast<double>(*d));
+        std::printf("\ndeterm=%s\n", console::fixed(static_cast<double>(*d), 0, 3).c_str());
     }
     mat::freeMatrix(source->matrix);
     return dialogue::askAnother(terminal, prompter);

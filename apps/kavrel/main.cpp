@@ -7,8 +7,9 @@
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/options.hpp"
-#include "exact/print.hpp"
 #include "apps/common/progress.hpp"
+#include "console/fixed.hpp"
+#include "exact/print.hpp"
 #include "matrix/inverse.hpp"
 #include "present/print_matrix.hpp"
 
@@ -67,7 +68,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     std::fputs("\nSource matrix:\n", stdout);
     present::printMatrix(source->matrix, source->order, false);
     const auto d = dialogue::guardedDeterminant(prompter, *source);
-    if (d) std::printf("\ndeterm=%.3f\n", static_cast<double>(*d));
+    if (d) std::printf("\ndeterm=%s\n", console::fixed(static_cast<double>(*d), 0, 3).c_str());
     if (d && *d != 0.0f) {
         switch (offerInverse(prompter, terminal, *source)) {
             case Offered::outputFailed:

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "matrix/matrix.hpp"
+#include "tests/support/matrices.hpp"
 
 namespace {
 
@@ -34,23 +35,10 @@ mat::Matrix matrixOf(std::initializer_list<std::initializer_list<float>> rows) {
     return m;
 }
 
-struct StreamCloser {
-    void operator()(std::FILE* f) const noexcept { std::fclose(f); }
-};
-struct BufferFreer {
-    void operator()(char* p) const noexcept { std::free(p); }
-};
-
 // Everything printMatrix writes, byte for byte.
 std::string printed(const mat::Matrix& m, int n, bool asFractions) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::unique_ptr<std::FILE, StreamCloser> stream(open_memstream(&data, &size));
-    if (!stream) throw std::runtime_error("open_memstream failed");
-    present::printMatrix(m, n, asFractions, stream.get());
-    stream.reset();  // closing the stream hands over the final buffer
-    const std::unique_ptr<char, BufferFreer> buffer(data);
-    return std::string(data, size);
+    return testing_support::captured(
+        [&](std::FILE* stream) { present::printMatrix(m, n, asFractions, stream); });
 }
 
 constexpr bool kPlain = false;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,16 +42,17 @@ namespace testing_support {
     return out;
 }
 
-// Everything written to a stream while `write` runs, as one string.
+// Everything written to a stream while `write` runs, as one string. A
+// temporary file rather than a memory stream, which Windows' C library lacks.
 template <class Write>
 [[nodiscard]] std::string captured(Write write) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&data, &size);
-    write(stream);
-    std::fclose(stream);
-    std::string text(data, size);
-    std::free(data);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::tmpfile(), &std::fclose);
+    if (!stream) throw std::runtime_error("no temporary file for the captured output");
+    write(stream.get());
+    std::fflush(stream.get());
+    std::rewind(stream.get());
+    std::string text;
+    for (int c = 0; (c = std::fgetc(stream.get())) != EOF;) text += static_cast<char>(c);
     return text;
 }
 
