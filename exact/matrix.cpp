@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 
-#include "matrix/memory.hpp"
+#include "matrix/system.hpp"
 
 namespace exact {
 
@@ -12,7 +12,8 @@ Matrix::Matrix(int n) : n_(n < 1 ? 0 : n) {
     const auto order = static_cast<std::size_t>(n_);
     if (order > 0 && order > std::numeric_limits<std::size_t>::max() / order)
         throw std::bad_alloc{};
-    if (!mat::affordableBytes(order * order, sizeof(Rational))) throw std::bad_alloc{};
+    // Only the cells themselves are counted; their digits come as they are typed.
+    if (order * order > mat::sys::memoryBound() / sizeof(Rational)) throw std::bad_alloc{};
     cells_.resize(order * order);
 }
 
