@@ -7,13 +7,19 @@
 #include "matrix/system.hpp"
 
 namespace exact {
+namespace {
+
+// What one entry costs: the rational itself and the heap block that holds
+// the limb of its denominator, with the allocator's own bookkeeping.
+constexpr std::size_t kEntryBytes = sizeof(Rational) + 32;
+
+}  // namespace
 
 Matrix::Matrix(int n) : n_(n < 1 ? 0 : n) {
     const auto order = static_cast<std::size_t>(n_);
     if (order > 0 && order > std::numeric_limits<std::size_t>::max() / order)
         throw std::bad_alloc{};
-    // Only the cells themselves are counted; their digits come as they are typed.
-    if (order * order > mat::sys::memoryBound() / sizeof(Rational)) throw std::bad_alloc{};
+    if (order * order > mat::sys::memoryBound() / kEntryBytes) throw std::bad_alloc{};
     cells_.resize(order * order);
 }
 

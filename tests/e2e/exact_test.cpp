@@ -176,6 +176,32 @@ TEST(KavrelExact, ZeroDenominatorAndLimitsAskTheSameEntryAgain) {
               "Calculate another(Y/N)?\n");
 }
 
+// An order whose exact matrix cannot be held is refused as in the default
+// mode; order 0 then has no entries and the determinant 0.
+TEST(KavrelExact, HugeOrderIsRefusedAndOrderZeroHasNoEntries) {
+    PtySession kavrel{Program::kavrel, exactly()};
+    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "99999\n"),
+                              line("Not enough memory for a matrix of order 99999\n"
+                                   "Enter size of matrix:\n",
+                                   "0\n"),
+                              key(kAnother, "n")}));
+    ASSERT_TRUE(kavrel.finish());
+    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript(),
+              "Enter size of matrix:\n"
+              "99999\n"
+              "Not enough memory for a matrix of order 99999\n"
+              "Enter size of matrix:\n"
+              "0\n"
+              "Enter matrix:\n"
+              "\n"
+              "Source matrix:\n"
+              "\n"
+              "\n"
+              "determ=0\n"
+              "Calculate another(Y/N)?\n");
+}
+
 TEST(DetermExact, WorkedCalculationOnAClearedScreen) {
     PtySession determ{Program::determ, exactly()};
     ASSERT_TRUE(
