@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace mat::expansion {
@@ -32,12 +33,31 @@ using AddTermFn = float (*)(float sum, float minor, float entry, bool subtract) 
 // The largest order whose masks fit the table index.
 inline constexpr int kMaxOrder = 62;
 
-// C(a, b) for 0 <= a, b <= kMaxOrder (0 where b > a).
+// Pascal's triangle up to kMaxOrder, worked out when compiling.
+struct Binomials {
+    std::array<std::array<Rank, kMaxOrder + 1>, kMaxOrder + 1> of{};
+
+    // C(a, b) for 0 <= a, b <= kMaxOrder.
+    [[nodiscard]] constexpr Rank operator()(int a, int b) const noexcept {
+        return of[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+    }
+};
+
+constexpr Binomials pascal() noexcept {
+    Binomials c;
+    for (std::size_t a = 0; a < c.of.size(); ++a) {
+        c.of[a][0] = 1;
+        for (std::size_t b = 1; b <= a; ++b) c.of[a][b] = c.of[a - 1][b - 1] + c.of[a - 1][b];
+    }
+    return c;
+}
+
+inline constexpr Binomials kBinomials = pascal();
+
+// C(a, b) for 0 <= a <= kMaxOrder (0 where b < 0 or b > a).
 [[nodiscard]] constexpr Rank binomial(int a, int b) noexcept {
     if (b < 0 || b > a) return 0;
-    Rank r = 1;
-    for (int i = 1; i <= b; ++i) r = r * static_cast<Rank>(a - b + i) / static_cast<Rank>(i);
-    return r;
+    return kBinomials(a, b);
 }
 
 // The rank of a set among the sets of its size.

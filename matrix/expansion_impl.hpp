@@ -36,21 +36,6 @@ inline constexpr int kMaxLow = 12;
 // Each size's blocks are shared out in at most 2^kChunkBits pieces.
 inline constexpr int kChunkBits = 6;
 
-struct Binomials {
-    std::array<std::array<Rank, kMaxOrder + 1>, kMaxOrder + 1> of{};
-};
-
-constexpr Binomials pascal() noexcept {
-    Binomials c;
-    for (int a = 0; a <= kMaxOrder; ++a) {
-        c.of[a][0] = 1;
-        for (int b = 1; b <= a; ++b) c.of[a][b] = c.of[a - 1][b - 1] + c.of[a - 1][b];
-    }
-    return c;
-}
-
-inline constexpr Binomials kBinomials = pascal();
-
 // The next larger mask with as many columns as x (x not zero).
 [[nodiscard]] inline Mask nextSameSize(Mask x) noexcept {
     const Mask low = x & (~x + 1);
@@ -62,7 +47,7 @@ inline constexpr Binomials kBinomials = pascal();
 [[nodiscard]] inline Rank rankByTable(Mask set) noexcept {
     Rank r = 0;
     int position = 0;
-    for (; set != 0; set &= set - 1) r += kBinomials.of[std::countr_zero(set)][++position];
+    for (; set != 0; set &= set - 1) r += kBinomials(std::countr_zero(set), ++position);
     return r;
 }
 
@@ -98,7 +83,7 @@ inline LowTerms::LowTerms(int low) : low_(low) {
     std::size_t at = 0;
     for (int count = 0; count <= low; ++count) {
         start_[static_cast<std::size_t>(count)] = at;
-        const Rank parts = kBinomials.of[low][count];
+        const Rank parts = kBinomials(low, count);
         const Rank groups = (parts + kSideBySide - 1) / kSideBySide;
         at += static_cast<std::size_t>(groups * static_cast<Rank>(count) * kSideBySide);
     }
@@ -156,17 +141,17 @@ struct Block {
         const int column = std::countr_zero(rest);
         ++position;
         b.highColumn[static_cast<std::size_t>(b.highCount++)] = column;
-        b.self += kBinomials.of[column][position];
-        b.lowBase += kBinomials.of[column][position - 1];
+        b.self += kBinomials(column, position);
+        b.lowBase += kBinomials(column, position - 1);
     }
     // Without the t-th high column, those before it keep their places and
     // those after it move down by one.
     Rank before = 0, after = b.lowBase;
     for (int t = 0; t < b.highCount; ++t) {
         const int column = b.highColumn[static_cast<std::size_t>(t)];
-        after -= kBinomials.of[column][lowCount + t];
+        after -= kBinomials(column, lowCount + t);
         b.highBase[static_cast<std::size_t>(t)] = before + after;
-        before += kBinomials.of[column][lowCount + t + 1];
+        before += kBinomials(column, lowCount + t + 1);
     }
     return b;
 }
@@ -251,7 +236,7 @@ std::uint64_t expandBlock(const Sources& src, Mask high, int size) noexcept {
     const int lowCount = size - std::popcount(high);
     if (lowCount < 0 || lowCount > src.lows->low()) return 0;
     const Block b = blockOf(high, lowCount);
-    const Rank sets = kBinomials.of[src.lows->low()][lowCount];
+    const Rank sets = kBinomials(src.lows->low(), lowCount);
     Rank first = 0;
     for (; first + kSideBySide <= sets; first += kSideBySide) {
         expandGroup<addTerm, kSideBySide>(src, b, first);
@@ -301,8 +286,9 @@ void fill(const Plan& plan, detail::LowTerms& lows, Team& team, Tracker& tracker
     const int chunkBits = std::min(high, detail::kChunkBits);
     const Mask chunks = Mask{1} << chunkBits;
     for (int size = plan.first; size <= plan.last; ++size) {
-        lows.takeRow(plan.row[size]);
-        const detail::Sources src{plan.row[size], plan.below[size], plan.out[size], &lows};
+        const auto at = static_cast<std::size_t>(size);
+        lows.takeRow(plan.row[at]);
+        const detail::Sources src{plan.row[at], plan.below[at], plan.out[at], &lows};
         std::atomic<Mask> next{0};
         const auto job = [&](bool leader) noexcept {
             for (Mask chunk = next.fetch_add(1); chunk < chunks; chunk = next.fetch_add(1)) {
@@ -315,7 +301,7 @@ void fill(const Plan& plan, detail::LowTerms& lows, Team& team, Tracker& tracker
                 tracker.add(terms, leader);
             }
         };
-        const auto terms = static_cast<std::uint64_t>(size) * detail::kBinomials.of[plan.n][size];
+        const auto terms = static_cast<std::uint64_t>(size) * kBinomials(plan.n, size);
         if (terms < shared) {
             job(true);
         } else {

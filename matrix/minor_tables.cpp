@@ -37,9 +37,10 @@ void fillSingles(float* table, const Matrix& m, int row, int n) noexcept {
 expansion::Plan wholePlan(const Matrix& m, int n, float* whole) noexcept {
     expansion::Plan plan{.n = n, .first = 2, .last = n};
     for (int size = 2; size <= n; ++size) {
-        plan.row[size] = &m(n - size + 1, 1);
-        plan.below[size] = whole + offsetOf(n, size - 1);
-        plan.out[size] = whole + offsetOf(n, size);
+        const auto at = static_cast<std::size_t>(size);
+        plan.row[at] = &m(n - size + 1, 1);
+        plan.below[at] = whole + offsetOf(n, size - 1);
+        plan.out[at] = whole + offsetOf(n, size);
     }
     return plan;
 }
@@ -50,9 +51,10 @@ expansion::Plan cutPlan(const Matrix& m, int n, int i, float* whole, float* cut)
     if (reaching == 1) fillSingles(cut + offsetOf(n, 1), m, n - 1, n);
     expansion::Plan plan{.n = n, .first = reaching < 2 ? 2 : reaching, .last = n - 1};
     for (int size = plan.first; size <= plan.last; ++size) {
-        plan.row[size] = &m(n - size, 1);
-        plan.below[size] = (size - 1 >= reaching ? cut : whole) + offsetOf(n, size - 1);
-        plan.out[size] = cut + offsetOf(n, size);
+        const auto at = static_cast<std::size_t>(size);
+        plan.row[at] = &m(n - size, 1);
+        plan.below[at] = (size - 1 >= reaching ? cut : whole) + offsetOf(n, size - 1);
+        plan.out[at] = cut + offsetOf(n, size);
     }
     return plan;
 }

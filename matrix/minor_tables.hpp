@@ -85,7 +85,9 @@ public:
     // an order too large is refused before any work is done.
     MinorTables(const Matrix& m, int n, Use use, const Options& options = {});
 
-    [[nodiscard]] float determinant() const noexcept { return whole_[expansion::offsetOf(n_, n_)]; }
+    [[nodiscard]] float determinant() const noexcept {
+        return whole_[(expansion::Rank{1} << n_) - 1];  // the whole set stands last
+    }
 
     // The determinant of the matrix without row i and column j (1-based);
     // i must not decrease from one call to the next.
