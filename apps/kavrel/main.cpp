@@ -49,7 +49,8 @@ Offered offerInverse(console::Prompter& prompter, console::Terminal& terminal,
         case Shown::inverse:
             break;
     }
-    if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n")) return Offered::outputFailed;
+    if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n"))
+        return Offered::outputFailed;
     if (!isYes(terminal.readKey())) return Offered::done;
     mat::fractionMode = true;
     switch (showInverse(prompter, source, true)) {
