@@ -141,7 +141,7 @@ TEST(HugeWordTest, AMegabyteFractionStillRoundsCorrectly) {
     Input in{file.fd()};
     const NumberRead<float> read = scanFloat(in);
     ASSERT_EQ(read.status, ReadStatus::ok);
-    EXPECT_EQ(test::bitsOf(read.value), 0x3f800000u);
+    EXPECT_EQ(testing_support::bits(read.value), 0x3f800000u);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace console {
 namespace {
 
-using test::bitsOf;
 using test::restOf;
 using enum ReadStatus;
 
@@ -121,7 +120,7 @@ TEST_P(ScanFloatTest, TakesTheLongestPrefix) {
     const NumberRead<float> read = scanFloat(in);
     EXPECT_EQ(read.status, c.status);
     if (c.status == ok) {
-        EXPECT_EQ(bitsOf(read.value), c.bits) << read.value;
+        EXPECT_EQ(testing_support::bits(read.value), c.bits) << read.value;
     }
     EXPECT_EQ(read.text, c.text);
     EXPECT_EQ(restOf(in), c.rest);
@@ -256,7 +255,7 @@ TEST(ScanSequence, TakesSeveralNumbersFromOneLine) {
     for (int i = 0; i < 4; ++i) {
         const NumberRead<float> read = scanFloat(in);
         ASSERT_EQ(read.status, ok) << i;
-        bits.push_back(bitsOf(read.value));
+        bits.push_back(testing_support::bits(read.value));
     }
     EXPECT_EQ(bits, (std::vector<std::uint32_t>{0x3fc00000, 0xc0000000, 0x43960000, 0x40800000}));
     EXPECT_EQ(scanFloat(in).status, notNumber);
@@ -267,7 +266,7 @@ TEST(ScanSequence, NoBreakSpacesSeparateNumbers) {
     Input in =
         Input::fromText("1" + kNoBreak + "2" + kNarrowNoBreak + kMinus + "3" + kNoBreak + "\n");
     std::vector<std::uint32_t> bits;
-    for (int i = 0; i < 3; ++i) bits.push_back(bitsOf(scanFloat(in).value));
+    for (int i = 0; i < 3; ++i) bits.push_back(testing_support::bits(scanFloat(in).value));
     EXPECT_EQ(bits, (std::vector<std::uint32_t>{0x3f800000, 0x40000000, 0xc0400000}));
     EXPECT_EQ(scanFloat(in).status, ended);
 }

@@ -18,7 +18,6 @@
 namespace console {
 namespace {
 
-using test::bitsOf;
 using test::restOf;
 
 bool onlyBlanks(const std::string& text) {
@@ -44,7 +43,7 @@ void expectLikeStrtof(const std::string& text) {
         EXPECT_EQ(restOf(in), text.substr(taken));
     } else {
         ASSERT_EQ(read.status, ReadStatus::ok);
-        EXPECT_EQ(bitsOf(read.value), bitsOf(reference));
+        EXPECT_EQ(testing_support::bits(read.value), testing_support::bits(reference));
         EXPECT_EQ(restOf(in), text.substr(taken));
     }
 }

@@ -6,36 +6,16 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "read_support.hpp"
+#include "tests/support/capture.hpp"
 
 namespace console {
 namespace {
 
-// A FILE* that writes into memory, for the exact bytes a prompter writes.
-class Capture {
-public:
-    Capture() : file_(::open_memstream(&data_, &size_)) {}
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-    ~Capture() {
-        std::fclose(file_);
-        std::free(data_);
-    }
-    [[nodiscard]] std::FILE* file() const { return file_; }
-    [[nodiscard]] std::string text() {
-        std::fflush(file_);
-        return {data_, size_};
-    }
-
-private:
-    char* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* file_;
-};
+using testing_support::Capture;
 
 enum class Ask { integer, real };
 
@@ -60,7 +40,7 @@ std::string answer(Prompter& prompter, Ask ask) {
     const std::optional<float> value = prompter.askFloat("x: ");
     if (!value) return "-";
     char bits[16];
-    std::snprintf(bits, sizeof bits, "%08x", test::bitsOf(*value));
+    std::snprintf(bits, sizeof bits, "%08x", testing_support::bits(*value));
     return bits;
 }
 
@@ -72,7 +52,10 @@ TEST_P(PrompterTest, AsksUntilANumberIsRead) {
     Capture out, err;
     Prompter prompter{"determ", in, out.file(), err.file()};
     std::string answers;
-    for (const Ask ask : c.asks) answers += (answers.empty() ? "" : " ") + answer(prompter, ask);
+    for (const Ask ask : c.asks) {
+        if (!answers.empty()) answers += ' ';
+        answers += answer(prompter, ask);
+    }
     EXPECT_EQ(answers, c.answers);
     EXPECT_EQ(out.text(), c.out);
     EXPECT_EQ(err.text(), c.err);

@@ -1,11 +1,11 @@
-// Helpers shared by the tests of the number reads: the unread rest and float bits.
+// Helpers shared by the tests of the number reads: the unread rest, and float bits from
+// tests/support.
 #pragma once
 
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "console/input.hpp"
+#include "tests/support/bits.hpp"
 
 namespace console::test {
 
@@ -17,10 +17,6 @@ inline std::string restOf(Input& in) {
         in.consume();
     }
     return rest;
-}
-
-inline std::uint32_t bitsOf(float value) {
-    return std::bit_cast<std::uint32_t>(value);
 }
 
 }  // namespace console::test

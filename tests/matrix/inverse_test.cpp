@@ -7,6 +7,7 @@
 #include <new>
 
 #include "present/print_matrix.hpp"
+#include "tests/support/capture.hpp"
 #include "tests/support/matrices.hpp"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "matrix/matrix.hpp"
+#include "tests/support/capture.hpp"
 #include "tests/support/matrices.hpp"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -13,15 +12,14 @@
 
 #include "tests/rounding/exact_sum.hpp"
 #include "tests/rounding/steps.hpp"
+#include "tests/support/bits.hpp"
 
 namespace {
 
 using steps::Range;
 using steps::Step;
 
-std::uint32_t bits(float x) {
-    return std::bit_cast<std::uint32_t>(x);
-}
+using testing_support::bits;
 
 float software(const Step& s) {
     return mat::rounding::software(s.sum, s.minor, s.entry, s.subtract);
@@ -112,9 +110,9 @@ constexpr HandStep kHandSteps[] = {
 TEST(RunningSumSteps, HandBuiltStepsGiveTheWorkedResults) {
     for (const HandStep& h : kHandSteps) {
         SCOPED_TRACE(h.name);
-        const Step s{std::bit_cast<float>(h.sum), std::bit_cast<float>(h.minor),
-                     std::bit_cast<float>(h.entry), h.subtract};
-        const float expected = std::bit_cast<float>(h.expected);
+        const Step s{testing_support::fromBits(h.sum), testing_support::fromBits(h.minor),
+                     testing_support::fromBits(h.entry), h.subtract};
+        const float expected = testing_support::fromBits(h.expected);
         EXPECT_TRUE(same(s, "the exact model", model(s), expected));
         EXPECT_TRUE(same(s, "software", software(s), expected));
         EXPECT_TRUE(

@@ -3,7 +3,6 @@
 // inverse, bit for bit.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -12,58 +11,49 @@
 #include "matrix/determinant.hpp"
 #include "matrix/running_sum.hpp"
 #include "tests/rounding/exact_sum.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/support/reference.hpp"
 
 namespace {
 
-using Step = float (*)(float sum, float minor, float entry, bool subtract) noexcept;
+using reference::Step;
+using testing_support::bits;
 // An order-n matrix, row by row from 0.
 using Square = std::vector<float>;
 
-std::uint32_t bits(float x) {
-    return std::bit_cast<std::uint32_t>(x);
-}
-
-Square without(const Square& m, int n, int row, int col) {
-    Square out;
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            if (i != row && j != col) out.push_back(m[static_cast<std::size_t>(i * n + j)]);
-        }
+mat::Matrix matrixOf(const Square& entries, int n) {
+    mat::Matrix m = mat::allocMatrix(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            m(i, j) = entries[static_cast<std::size_t>((i - 1) * n + j - 1)];
     }
-    return out;
-}
-
-// The plain cofactor expansion along the first row with the given rounding
-// step: the running sum starts at +0 and takes +, -, +, ... terms.
-template <Step step>
-float expand(const Square& m, int n) {
-    if (n == 1) return m[0];
-    float sum = +0.0f;
-    for (int i = 0; i < n; ++i) {
-        const float minor = expand<step>(without(m, n, 0, i), n - 1);
-        sum = step(sum, minor, m[static_cast<std::size_t>(i)], i % 2 == 1);
-    }
-    return sum;
+    return m;
 }
 
 // The determinant and then the determinant of m without row i and column j
 // for every i and j: every number the inverse is made of, before the signs
 // and the division, which are exact or correctly rounded on every processor.
-template <Step step>
-std::vector<std::uint32_t> inverseParts(const Square& m, int n) {
-    std::vector<std::uint32_t> out{bits(expand<step>(m, n))};
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) out.push_back(bits(expand<step>(without(m, n, i, j), n - 1)));
+// Each by the plain cofactor expansion with the given rounding step.
+std::vector<std::uint32_t> inverseParts(const Square& entries, int n, Step step) {
+    const mat::Matrix m = matrixOf(entries, n);
+    std::vector<std::uint32_t> out{bits(reference::determinant(m, n, step))};
+    mat::Matrix scratch = mat::allocMatrix(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            mat::copyMatrix(scratch, m, n);
+            out.push_back(
+                bits(reference::determinant(mat::cutMinor(scratch, n, i, j), n - 1, step)));
+        }
     }
     return out;
 }
 
 mat::Matrix matrixOfBits(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     mat::Matrix m = mat::allocMatrix(2);
-    m(1, 1) = std::bit_cast<float>(a);
-    m(1, 2) = std::bit_cast<float>(b);
-    m(2, 1) = std::bit_cast<float>(c);
-    m(2, 2) = std::bit_cast<float>(d);
+    m(1, 1) = testing_support::fromBits(a);
+    m(1, 2) = testing_support::fromBits(b);
+    m(2, 1) = testing_support::fromBits(c);
+    m(2, 2) = testing_support::fromBits(d);
     return m;
 }
 
@@ -141,7 +131,7 @@ private:
     std::mt19937 random_;
 };
 
-float exactStep(float sum, float minor, float entry, bool subtract) noexcept {
+float exactStep(float sum, float minor, float entry, bool subtract) {
     return exact::addTerm(sum, minor, entry, subtract);
 }
 
@@ -152,7 +142,7 @@ TEST(RoundingWholeMatrix, SoftwareMatchesTheExactModelOnWholeMatrices) {
     for (int trial = 0; trial < 300; ++trial) {
         const int n = 2 + trial % 4;
         const Square m = maker.make(n);
-        ASSERT_EQ(inverseParts<mat::rounding::software>(m, n), inverseParts<exactStep>(m, n))
+        ASSERT_EQ(inverseParts(m, n, mat::rounding::software), inverseParts(m, n, exactStep))
             << "matrix " << trial << " of order " << n;
     }
 }
@@ -165,8 +155,8 @@ TEST(RoundingWholeMatrix, BothPathsGiveTheSameDeterminantAndMinors) {
     for (int trial = 0; trial < 2000; ++trial) {
         const int n = 2 + trial % 5;
         const Square m = maker.make(n);
-        const auto parts = inverseParts<mat::rounding::software>(m, n);
-        ASSERT_EQ(parts, inverseParts<mat::rounding::extended>(m, n))
+        const auto parts = inverseParts(m, n, mat::rounding::software);
+        ASSERT_EQ(parts, inverseParts(m, n, mat::rounding::extended))
             << "matrix " << trial << " of order " << n;
         if (parts[0] != 0 && parts[0] != 0x80000000) ++nonZero;
     }

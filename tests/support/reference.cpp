@@ -4,18 +4,17 @@
 #include <utility>
 
 #include "matrix/inverse.hpp"
-#include "matrix/running_sum.hpp"
 
 namespace reference {
 
-float determinant(const mat::Matrix& m, int n) {
+float determinant(const mat::Matrix& m, int n, Step step) {
     mat::Matrix scratch = mat::allocMatrix(n);
     float sum = +0.0f;
     if (n >= 2) {
         for (int i = 1; i <= n; ++i) {
             mat::copyMatrix(scratch, m, n);
             mat::cutMinor(scratch, n, 1, i);
-            sum = mat::addTerm(sum, determinant(scratch, n - 1), m(1, i), i % 2 == 0);
+            sum = step(sum, determinant(scratch, n - 1, step), m(1, i), i % 2 == 0);
         }
     }
     if (n == 1) sum = m(1, 1);
