@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/unique_fd.hpp"
+#include "tests/support/pty.hpp"
 
 namespace console::test {
 
@@ -22,7 +23,8 @@ inline constexpr std::chrono::milliseconds kPatience = 5s;
 
 // Runs body in a forked child that leads a new session whose controlling
 // terminal is the slave of a fresh pseudo-terminal (or that has no terminal
-// at all). The child reports numbers back through a pipe and then exits 0.
+// at all); the terminal itself is the one of tests/support/pty.hpp. The child reports numbers back
+// through a pipe and then exits 0.
 class PtyChild {
 public:
     using Body = std::function<void(int reportFd)>;
@@ -61,8 +63,7 @@ private:
 // In the child: sends one number to the parent.
 void report(int reportFd, int value);
 
-// Whether two settings agree in every flag and control character.
-[[nodiscard]] bool sameSettings(const termios& a, const termios& b);
-[[nodiscard]] std::string describe(const termios& t);
+using testing_support::describe;
+using testing_support::sameSettings;
 
 }  // namespace console::test

@@ -3,9 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -102,19 +102,6 @@ struct ChildPlan {
     int errorPipe = -1;  // receives errno when the exec fails
 };
 
-void resetSignals(bool hangUpIgnored) noexcept {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &action, nullptr);
-    if (hangUpIgnored) {
-        action.sa_handler = SIG_IGN;
-        ::sigaction(SIGHUP, &action, nullptr);
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
 // A job of its own, as a shell starts one: its own process group, put in the
 // terminal's foreground by the job itself, so that it never runs a moment in
 // the background. A background group may make that change only with SIGTTOU
@@ -130,9 +117,7 @@ void becomeForegroundJob(int terminal) noexcept {
 }
 
 [[noreturn]] void runChild(const ChildPlan& plan) noexcept {
-    resetSignals(plan.hangUpIgnored);
-    const rlimit noCore{0, 0};  // the crash signals' tests leave no core files
-    ::setrlimit(RLIMIT_CORE, &noCore);
+    testing_support::startClean(plan.hangUpIgnored);
     if (plan.asJob) {
         becomeForegroundJob(plan.terminal);
     } else {
@@ -279,35 +264,12 @@ std::string escaped(std::string_view bytes, bool keepLines) {
     return text;
 }
 
-testing::AssertionResult sameSettings(const termios& before, const termios& after) {
-    std::ostringstream differences;
-    const auto compare = [&](const char* field, unsigned long was, unsigned long is) {
-        if (was != is)
-            differences << "\n  " << field << ": 0x" << std::hex << was << " -> 0x" << is;
-    };
-    compare("c_iflag", before.c_iflag, after.c_iflag);
-    compare("c_oflag", before.c_oflag, after.c_oflag);
-    compare("c_cflag", before.c_cflag, after.c_cflag);
-    compare("c_lflag", before.c_lflag, after.c_lflag);
-    compare("c_line", before.c_line, after.c_line);
-    for (std::size_t i = 0; i < NCCS; ++i) {
-        compare(("c_cc[" + std::to_string(i) + "]").c_str(), before.c_cc[i], after.c_cc[i]);
-    }
-    compare("input speed", cfgetispeed(&before), cfgetispeed(&after));
-    compare("output speed", cfgetospeed(&before), cfgetospeed(&after));
-    if (differences.str().empty()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the terminal's settings changed:" << differences.str();
-}
-
 PtySession::PtySession(Program program, Setup setup) {
     start(program, setup);
 }
 
 PtySession::~PtySession() {
-    if (pid_ > 0 && !ended_) {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
+    if (pid_ > 0 && !ended_) testing_support::killAndReap(pid_);
 }
 
 void PtySession::start(Program program, const Setup& setup) {
@@ -335,28 +297,22 @@ void PtySession::start(Program program, const Setup& setup) {
 }
 
 void PtySession::openTerminal() {
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_row = 24;
-    size.ws_col = 80;
-    if (::openpty(&master, &slave, nullptr, nullptr, &size) < 0) fail("openpty");
-    master_ = UniqueFd{master};
-    slave_ = UniqueFd{slave};
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
-    makeNonBlocking(master);
-    if (::tcgetattr(master, &initial_) < 0) fail("tcgetattr");
+    testing_support::Pty pty = testing_support::openPty();
+    master_ = std::move(pty.master);
+    slave_ = std::move(pty.slave);
+    initial_ = testing_support::settingsOf(master_.get());
 }
 
 testing::AssertionResult PtySession::expect(std::string_view wanted, Stream stream) {
+    std::string what{"\""};
+    what.append(escaped(wanted)).append("\" on the ").append(streamName(stream));
     std::size_t found = std::string::npos;
     auto result = waitUntil(
         [&] {
             found = text(stream).find(wanted, mark(stream));
             return found != std::string::npos;
         },
-        "\"" + escaped(wanted) + "\" on the " + std::string{streamName(stream)}, kOutputStepMs);
+        what, kOutputStepMs);
     if (result) mark(stream) = found + wanted.size();
     return result;
 }
@@ -384,10 +340,9 @@ testing::AssertionResult PtySession::expectStopped() {
 void PtySession::type(std::string_view keys) {
     lastTyped_ = keys.substr(0, 200);
     while (!keys.empty()) {
-        const ssize_t put = ::write(master_.get(), keys.data(), keys.size());
-        if (put > 0) {
-            keys.remove_prefix(static_cast<std::size_t>(put));
-        } else if (errno == EAGAIN) {
+        const std::size_t put = testing_support::typeSome(master_.get(), keys);
+        keys.remove_prefix(put);
+        if (put == 0) {
             // The program may be waiting for room to write what it answers;
             // one that has ended reads no more, and the next wait says so.
             readTerminal();
@@ -395,8 +350,6 @@ void PtySession::type(std::string_view keys) {
             if (ended_) return;
             pollfd room{master_.get(), POLLOUT, 0};
             ::poll(&room, 1, kOutputStepMs);
-        } else if (errno != EINTR) {
-            fail("cannot type at the terminal");
         }
     }
 }
@@ -423,9 +376,7 @@ std::string PtySession::transcript() const {
 }
 
 termios PtySession::settings() const {
-    termios now{};
-    if (::tcgetattr(master_.get(), &now) < 0) fail("tcgetattr");
-    return now;
+    return testing_support::settingsOf(master_.get());
 }
 
 testing::AssertionResult PtySession::waitUntil(const std::function<bool()>& done,
@@ -475,28 +426,22 @@ void PtySession::pump(int timeoutMs) {
 
 void PtySession::readTerminal() {
     if (!master_.valid()) return;
-    std::array<char, 4096> chunk{};
-    ssize_t got = 0;
     // A read of the master waits for what the program wrote to reach it, so
     // once the program has ended an empty read means all has arrived.
-    while ((got = ::read(master_.get(), chunk.data(), chunk.size())) > 0) {
-        terminal_.append(chunk.data(), static_cast<std::size_t>(got));
-    }
+    testing_support::readAvailable(master_.get(), terminal_);
 }
 
 void PtySession::readPipe(Pipe& pipe) {
     if (!pipe.fd.valid()) return;
-    std::array<char, 4096> chunk{};
-    ssize_t got = 0;
-    while ((got = ::read(pipe.fd.get(), chunk.data(), chunk.size())) > 0) {
-        pipe.bytes.append(chunk.data(), static_cast<std::size_t>(got));
-    }
+    const ssize_t got = testing_support::readAvailable(pipe.fd.get(), pipe.bytes);
     if (got == 0 && !pipe.isFile) pipe.fd.reset();
 }
 
 void PtySession::reap() {
-    int status = 0;
-    if (ended_ || ::waitpid(pid_, &status, WNOHANG) != pid_) return;
+    if (ended_) return;
+    const std::optional<int> ended = testing_support::endedStatus(pid_);
+    if (!ended) return;
+    const int status = *ended;
     ended_ = true;
     pidFd_.reset();
     if (WIFSIGNALED(status)) {
@@ -523,8 +468,7 @@ void PtySession::setSettings(const termios& settings) {
 }
 
 bool PtySession::inKeyRead() const {
-    termios now{};
-    return master_.valid() && ::tcgetattr(master_.get(), &now) == 0 && (now.c_lflag & ICANON) == 0;
+    return master_.valid() && testing_support::inKeyRead(master_.get());
 }
 
 std::string PtySession::text(Stream stream) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/unique_fd.hpp"
+#include "tests/support/pty.hpp"
 
 namespace e2e {
 
@@ -66,8 +67,7 @@ enum class Stream { terminal, output, errors };
 
 void PrintTo(Program program, std::ostream* out);
 
-// Whether two terminal settings are the same in every field the driver keeps.
-[[nodiscard]] testing::AssertionResult sameSettings(const termios& before, const termios& after);
+using testing_support::sameSettings;
 
 // One run of a program. Every wait ends after a generous timeout with the
 // escaped transcript and the last exchange, so a hanging program fails the
