@@ -3,23 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <string>
 
 #include "tests/exact/exact_support.hpp"
+#include "tests/support/matrices.hpp"
 
 namespace exact {
 namespace {
 
 std::string printed(const Matrix& m) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&data, &size);
-    printRows(m, stream);
-    std::fclose(stream);
-    std::string text(data, size);
-    std::free(data);
-    return text;
+    return testing_support::captured([&](std::FILE* stream) { printRows(m, stream); });
 }
 
 TEST(ExactCells, SmallIntegersReadLikeThePlainLayoutWithoutDecimals) {
