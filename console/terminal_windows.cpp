@@ -1,10 +1,15 @@
-// The Windows console: the one-key read from its input buffer, the screen clear.
+// The Windows console: the one-key read from its input buffer, the screen
+// clear, and prompts mirrored to its screen.
 //
 // Keys are read as console input records from CONIN$, the console itself,
 // so standard input may be a file or a pipe. The screen is cleared through
-// the console API; nothing is written to standard output for it.
+// the console API; nothing is written to standard output for it. A prompt
+// goes to CONOUT$ as well when standard output is a file or a pipe.
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "console/terminal.hpp"
@@ -149,7 +154,35 @@ int nextKeyPress(HANDLE input, std::optional<int>& extended) {
     }
 }
 
+// Whether a standard handle is the console itself rather than a file, a
+// pipe or nothing.
+bool isConsole(DWORD standardHandle) noexcept {
+    const HANDLE handle = GetStdHandle(standardHandle);
+    DWORD mode = 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetConsoleMode(handle, &mode) != 0;
+}
+
+void writeAll(HANDLE screen, std::string_view text) noexcept {
+    while (!text.empty()) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 4096));
+        DWORD put = 0;
+        if (WriteConsoleA(screen, text.data(), chunk, &put, nullptr) == 0 || put == 0) return;
+        text.remove_prefix(put);
+    }
+}
+
 }  // namespace
+
+bool Terminal::isStandardInput() {
+    return isConsole(STD_INPUT_HANDLE);
+}
+
+void Terminal::mirrorPrompt(std::string_view prompt) {
+    if (isConsole(STD_OUTPUT_HANDLE)) return;
+    const ConsoleHandle screen{L"CONOUT$"};
+    if (screen.valid()) writeAll(screen.get(), prompt);
+}
 
 int Terminal::readKey() {
     std::fflush(stdout);

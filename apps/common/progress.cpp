@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -47,7 +48,8 @@ void ProgressLine::write(const std::string& text) noexcept {
     const char* at = text.data();
     std::size_t left = text.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd_, at, left);
+        // In pieces that any C library's write takes (Windows' counts in an unsigned int).
+        const auto n = ::write(fd_, at, static_cast<unsigned>(std::min<std::size_t>(left, 4096)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;  // a terminal that went away: nothing to show
         at += n;
