@@ -20,20 +20,23 @@ Team::Team(unsigned wanted, unsigned startable) {
 }
 
 Team::~Team() {
+    // Wakes every helper from its wait; the jthreads join as helpers_ goes.
     for (auto& helper : helpers_) helper.request_stop();
-    phase_.fetch_add(1, std::memory_order_release);
-    phase_.notify_all();
-    // The jthreads join here.
 }
 
 void Team::serve(const std::stop_token& stop) {
     unsigned seen = 0;
     for (;;) {
-        phase_.wait(seen, std::memory_order_acquire);
-        seen = phase_.load(std::memory_order_acquire);
-        if (stop.stop_requested()) return;
-        (*job_)(false);
-        if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_.notify_one();
+        const std::function<void(bool)>* job = nullptr;
+        {
+            std::unique_lock lock{mutex_};
+            if (!wake_.wait(lock, stop, [&] { return phase_ != seen; })) return;
+            seen = phase_;
+            job = job_;
+        }
+        (*job)(false);
+        const std::lock_guard lock{mutex_};
+        if (--busy_ == 0) done_.notify_one();
     }
 }
 
@@ -42,15 +45,16 @@ void Team::run(const std::function<void(bool)>& job) {
         job(true);
         return;
     }
-    job_ = &job;
-    busy_.store(static_cast<unsigned>(helpers_.size()), std::memory_order_relaxed);
-    phase_.fetch_add(1, std::memory_order_release);
-    phase_.notify_all();
-    job(true);
-    for (unsigned left = busy_.load(std::memory_order_acquire); left != 0;
-         left = busy_.load(std::memory_order_acquire)) {
-        busy_.wait(left, std::memory_order_acquire);
+    {
+        const std::lock_guard lock{mutex_};
+        job_ = &job;
+        busy_ = static_cast<unsigned>(helpers_.size());
+        ++phase_;
     }
+    wake_.notify_all();
+    job(true);
+    std::unique_lock lock{mutex_};
+    done_.wait(lock, [this] { return busy_ == 0; });
 }
 
 }  // namespace mat

@@ -2,8 +2,10 @@
 // tables of one computation together, one phase (one size of sets) at a time.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -35,9 +37,16 @@ public:
 private:
     void serve(const std::stop_token& stop);
 
+    // A mutex and condition variables rather than atomic wait and notify:
+    // the C++ library of the Windows build implements those without a futex,
+    // and there a helper could sleep through a phase and hang the caller.
+    std::mutex mutex_;
+    std::condition_variable_any wake_;  // a new phase, or the end of the team
+    std::condition_variable done_;      // the last helper finished its share
     const std::function<void(bool)>* job_ = nullptr;
-    std::atomic<unsigned> phase_{0};
-    std::atomic<unsigned> busy_{0};
+    unsigned phase_ = 0;
+    unsigned busy_ = 0;
+    // Last, so the helpers are joined before anything they use goes away.
     std::vector<std::jthread> helpers_;
 };
 
