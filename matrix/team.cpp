@@ -12,7 +12,7 @@ Team::Team(unsigned wanted, unsigned startable) {
     for (unsigned i = 1; i < wanted; ++i) {
         try {
             if (i > startable) throw std::system_error(EAGAIN, std::generic_category());
-            helpers_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+            helpers_.emplace_back([this] { serve(); });
         } catch (const std::system_error&) {
             break;  // fewer hands: the phases are shared out among those there are
         }
@@ -20,17 +20,22 @@ Team::Team(unsigned wanted, unsigned startable) {
 }
 
 Team::~Team() {
-    // Wakes every helper from its wait; the jthreads join as helpers_ goes.
-    for (auto& helper : helpers_) helper.request_stop();
+    {
+        const std::lock_guard lock{mutex_};
+        ending_ = true;
+    }
+    wake_.notify_all();
+    // The jthreads join as helpers_ goes.
 }
 
-void Team::serve(const std::stop_token& stop) {
+void Team::serve() {
     unsigned seen = 0;
     for (;;) {
         const std::function<void(bool)>* job = nullptr;
         {
             std::unique_lock lock{mutex_};
-            if (!wake_.wait(lock, stop, [&] { return phase_ != seen; })) return;
+            wake_.wait(lock, [&] { return ending_ || phase_ != seen; });
+            if (ending_) return;
             seen = phase_;
             job = job_;
         }

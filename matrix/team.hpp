@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -35,14 +34,16 @@ public:
     void run(const std::function<void(bool leader)>& job);
 
 private:
-    void serve(const std::stop_token& stop);
+    void serve();
 
-    // A mutex and condition variables rather than atomic wait and notify:
-    // the C++ library of the Windows build implements those without a futex,
-    // and there a helper could sleep through a phase and hang the caller.
+    // A mutex and condition variables rather than atomic wait and notify or a
+    // stop token's wake-up: the C++ library of the Windows build implements
+    // those without a futex, and there a helper could sleep through a phase
+    // and hang the caller.
     std::mutex mutex_;
-    std::condition_variable_any wake_;  // a new phase, or the end of the team
-    std::condition_variable done_;      // the last helper finished its share
+    std::condition_variable wake_;  // a new phase, or the end of the team
+    std::condition_variable done_;  // the last helper finished its share
+    bool ending_ = false;
     const std::function<void(bool)>* job_ = nullptr;
     unsigned phase_ = 0;
     unsigned busy_ = 0;
