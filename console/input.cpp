@@ -32,6 +32,10 @@ void Input::compact() {
 // is no input at all, not a failing one.
 bool Input::fill() {
     if (ended_ || fd_ < 0) return false;
+    if (beforeWaiting_ && !beforeWaiting_()) {
+        ended_ = true;
+        return false;
+    }
     compact();
     const std::size_t old = buffer_.size();
     buffer_.resize(old + kChunk);

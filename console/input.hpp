@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace console {
 
@@ -27,6 +29,11 @@ public:
     // Drops n bytes that peek has seen.
     void consume(std::size_t n = 1) noexcept;
 
+    // Called before every read from the descriptor, the only place where
+    // the program may wait for its input; when it gives false the read is
+    // not made and the input ends there.
+    void beforeWaiting(std::function<bool()> hook) { beforeWaiting_ = std::move(hook); }
+
     // Bytes of memory the buffer holds, consumed or not; lets tests check the bound.
     [[nodiscard]] std::size_t held() const noexcept { return buffer_.capacity(); }
 
@@ -39,6 +46,7 @@ private:
     std::size_t pos_ = 0;
     bool ended_ = false;
     int error_ = 0;
+    std::function<bool()> beforeWaiting_;
 };
 
 }  // namespace console

@@ -80,11 +80,17 @@ void Prompter::mirrorNumberPrompt(std::string_view prompt) {
     if (terminal_ != nullptr && terminal_->isStandardInput()) terminal_->mirrorPrompt(prompt);
 }
 
+void Prompter::flushBeforeWaiting() {
+    flushBeforeWaiting_ = true;
+    // Nobody waits for an answer to output that cannot be written.
+    in_.beforeWaiting([this] { return flush(); });
+}
+
 bool Prompter::showPrompt(std::string_view prompt) {
     if (outputFailed_) return false;
     mirrorNumberPrompt(prompt);
     put(out_, prompt);
-    return flush();
+    return flushBeforeWaiting_ || flush();
 }
 
 bool Prompter::showQuestion(std::string_view question) {
@@ -100,6 +106,7 @@ void Prompter::lead(std::string_view text) {
 }
 
 bool Prompter::reject(ReadStatus status, std::string_view text) {
+    if (outputFailed_) return false;  // said already; the input was left unread
     if (status == ReadStatus::ended) {
         if (const int error = in_.error(); error != 0) {
             report(program_ + ": ", std::string(message::kCannotRead) + std::strerror(error));

@@ -16,7 +16,8 @@ class Terminal;
 
 // Prints a prompt, reads one number and, on bad input, says why on standard
 // error, drops the rest of the input line and prompts again. Standard output
-// is flushed before every read so the prompt is on the screen first.
+// is flushed before every read so the prompt is on the screen first, or,
+// once flushBeforeWaiting is called, only before the program may wait.
 class Prompter {
 public:
     Prompter(std::string_view program, Input& in, std::FILE* out = stdout,
@@ -34,6 +35,16 @@ public:
     // Flushes standard output; false, after a message, when it cannot be
     // written. The message is given once; the failure is kept from then on.
     [[nodiscard]] bool flush();
+
+    // For output that no person watches (a file or a pipe): from now on a
+    // number prompt is not flushed on its own; standard output is flushed
+    // before every read of the input's descriptor instead, the only time a
+    // reader of the output may be waiting for a prompt. A matrix piped in
+    // then costs a few large writes rather than one per entry. A failed
+    // write is reported at that flush, and the input is not read after it;
+    // a number read from what was buffered before may still be given.
+    // The prompter must stay where it is from then on.
+    void flushBeforeWaiting();
 
     // A message on standard error, after the output written so far.
     void report(std::string_view message, std::string_view detail = {});
@@ -60,6 +71,7 @@ private:
     std::FILE* err_;
     Terminal* terminal_ = nullptr;
     bool outputFailed_ = false;
+    bool flushBeforeWaiting_ = false;
 };
 
 template <class T>

@@ -11,4 +11,7 @@ inline constexpr int kStandardInput = 0;
 // Called once, before anything is written.
 void prepareStreams() noexcept;
 
+// Whether standard output is a terminal, where a person reads it as it comes.
+[[nodiscard]] bool standardOutputIsTerminal() noexcept;
+
 }  // namespace console

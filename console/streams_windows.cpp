@@ -1,4 +1,6 @@
 // The standard streams on Windows: standard output buffered like a file's.
+#include <io.h>
+
 #include <cstdio>
 
 #include "console/streams.hpp"
@@ -19,6 +21,10 @@ namespace console {
 void prepareStreams() noexcept {
     constexpr std::size_t kBuffer = 1 << 16;
     std::setvbuf(stdout, nullptr, _IOFBF, kBuffer);
+}
+
+bool standardOutputIsTerminal() noexcept {
+    return _isatty(_fileno(stdout)) != 0;
 }
 
 }  // namespace console

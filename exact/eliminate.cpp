@@ -10,6 +10,7 @@
 // every row but the pivot row eliminated (Gauss-Jordan), the same steps leave
 // det(B)·B⁻¹ in the right half, and A⁻¹ = B⁻¹·D.
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,10 +41,13 @@ std::vector<Integer> scaledRows(const Matrix& m, Grid& g) {
     std::vector<Integer> scales(static_cast<std::size_t>(n), Integer{1});
     for (int i = 1; i <= n; ++i) {
         Integer& scale = scales[static_cast<std::size_t>(i - 1)];
-        for (int j = 1; j <= n; ++j) scale = lcm(scale, denominatorOf(m(i, j)));
         for (int j = 1; j <= n; ++j) {
-            g(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1)) =
-                numeratorOf(m(i, j)) * (scale / denominatorOf(m(i, j)));
+            if (const Integer& den = denominatorOf(m(i, j)); den != 1) scale = lcm(scale, den);
+        }
+        for (int j = 1; j <= n; ++j) {
+            Integer& cell = g(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1));
+            cell = numeratorOf(m(i, j));
+            if (scale != 1) cell *= scale / denominatorOf(m(i, j));
         }
     }
     return scales;
@@ -69,9 +73,9 @@ Integer bareissDeterminant(Grid& g, std::size_t n) {
     bool negated = false;
     for (std::size_t k = 0; k < n; ++k) {
         if (!pivotInto(g, k, n, negated)) return 0;
+        EliminationStage stage{g(k, k), previous};
         for (std::size_t i = k + 1; i < n; ++i) {
-            for (std::size_t j = k + 1; j < n; ++j)
-                eliminationStep(g(i, j), g(k, k), g(i, k), g(k, j), previous);
+            for (std::size_t j = k + 1; j < n; ++j) stage.step(g(i, j), g(i, k), g(k, j));
         }
         previous = g(k, k);
     }
@@ -84,25 +88,32 @@ struct LastPivot {
 };
 
 // Turns [B | I] into [p·I | p·B⁻¹] (only the right half is written) and
-// returns the last pivot p; B is not singular. Where both the pivot row's
-// entry and the entry itself are zero the step leaves a zero, so it is
-// skipped: that spares the right half's columns that no pivot row has
-// reached yet, a quarter of the work.
-LastPivot gaussJordan(Grid& g, std::size_t n) {
+// returns the last pivot p; nothing when B is singular. Where both the
+// pivot row's entry and the entry itself are zero the step leaves a zero,
+// so it is skipped: that spares the right half's columns that no pivot row
+// has reached yet, a quarter of the work.
+std::optional<LastPivot> gaussJordan(Grid& g, std::size_t n) {
     Integer previous = 1;
     bool negated = false;
     for (std::size_t k = 0; k < n; ++k) {
-        pivotInto(g, k, n, negated);
+        if (!pivotInto(g, k, n, negated)) return std::nullopt;
+        EliminationStage stage{g(k, k), previous};
         for (std::size_t i = 0; i < n; ++i) {
             if (i == k) continue;
             for (std::size_t j = k + 1; j < 2 * n; ++j) {
                 if (isZero(g(k, j)) && isZero(g(i, j))) continue;
-                eliminationStep(g(i, j), g(k, k), g(i, k), g(k, j), previous);
+                stage.step(g(i, j), g(i, k), g(k, j));
             }
         }
         previous = g(k, k);
     }
-    return {previous, negated};
+    return LastPivot{previous, negated};
+}
+
+Integer product(const std::vector<Integer>& factors) {
+    Integer p = 1;
+    for (const Integer& f : factors) p *= f;
+    return p;
 }
 
 }  // namespace
@@ -112,33 +123,47 @@ Rational determinant(const Matrix& m) {
     if (n == 0) return 0;
     Grid g{n, n};
     const std::vector<Integer> scales = scaledRows(m, g);
-    Integer scale = 1;
-    for (const Integer& s : scales) scale *= s;
-    return ratio(bareissDeterminant(g, n), scale);
+    return ratio(bareissDeterminant(g, n), product(scales));
 }
 
-Inverse inverse(const Matrix& m) {
+Solution solve(const Matrix& m) {
     const int order = m.order();
     const auto n = static_cast<std::size_t>(order);
+    if (n == 0) return {0, std::nullopt};
     Grid g{n, 2 * n};
     const std::vector<Integer> scales = scaledRows(m, g);
     for (std::size_t i = 0; i < n; ++i) g(i, n + i) = 1;
-    const LastPivot p = gaussJordan(g, n);
-    // adj A = det A · A⁻¹ = (±p / det D) · (p·B⁻¹·D / p): the right half
-    // times D over ±det D, with no division by p at all.
-    Integer scale = 1;
-    for (const Integer& s : scales) scale *= s;
-    if (p.negated) scale = -scale;
-    Inverse result{Matrix{order}, Matrix{order}};
+    const std::optional<LastPivot> p = gaussJordan(g, n);
+    if (!p) return {0, std::nullopt};
+    // det A = ±p / det D and adj A = det A · A⁻¹ = (±p / det D) · (p·B⁻¹·D / p):
+    // the right half times D over ±det D, with no division by p at all.
+    Integer scale = product(scales);
+    if (p->negated) scale = -scale;
+    for (std::size_t c = 0; c < n; ++c) {
+        if (scales[c] == 1) continue;
+        for (std::size_t i = 0; i < n; ++i) g(i, n + c) *= scales[c];
+    }
+    Solution result{ratio(p->value, scale), Inverse{Matrix{order}, Matrix{order}}};
+    Inverse& inv = *result.inverse;
+    // Integer rows, the usual case, leave nothing of the adjugate to reduce.
+    const bool integerRows = scale == 1 || scale == -1;
     for (int i = 1; i <= order; ++i) {
         for (int j = 1; j <= order; ++j) {
-            const auto c = static_cast<std::size_t>(j - 1);
-            const Integer scaled = g(static_cast<std::size_t>(i - 1), n + c) * scales[c];
-            result.inverse(i, j) = ratio(scaled, p.value);
-            result.adjugate(i, j) = ratio(scaled, scale);
+            const Integer& scaled =
+                g(static_cast<std::size_t>(i - 1), n + static_cast<std::size_t>(j - 1));
+            inv.inverse(i, j) = ratio(scaled, p->value);
+            if (!integerRows) {
+                inv.adjugate(i, j) = ratio(scaled, scale);
+            } else {
+                inv.adjugate(i, j) = scale == 1 ? Rational{scaled} : Rational{-scaled};
+            }
         }
     }
     return result;
+}
+
+Inverse inverse(const Matrix& m) {
+    return std::move(*solve(m).inverse);
 }
 
 }  // namespace exact

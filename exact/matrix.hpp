@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "exact/number.hpp"
@@ -40,9 +41,16 @@ struct Inverse {
     Matrix inverse;
 };
 
-// The adjugate and the inverse of a matrix whose determinant is not zero,
-// by fraction-free Gauss-Jordan elimination. Throws std::bad_alloc when its
-// working memory cannot be had.
+// The determinant and, when it is not zero, the adjugate and the inverse,
+// all from one fraction-free Gauss-Jordan elimination. Throws std::bad_alloc
+// when its working memory cannot be had.
+struct Solution {
+    Rational determinant;
+    std::optional<Inverse> inverse;  // nothing for a singular matrix
+};
+[[nodiscard]] Solution solve(const Matrix& m);
+
+// The adjugate and the inverse of a matrix whose determinant is not zero.
 [[nodiscard]] Inverse inverse(const Matrix& m);
 
 }  // namespace exact

@@ -9,26 +9,33 @@ namespace exact {
 
 void printRows(const Matrix& m, std::FILE* out) {
     const int n = m.order();
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    // Every cell's text in one string, cell c ending at ends[c].
+    std::string texts;
+    std::vector<std::size_t> ends;
+    ends.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     std::vector<std::size_t> widths(static_cast<std::size_t>(n), kMinCellWidth);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            cells.push_back(text(m(i, j)));
+            const std::size_t start = texts.size();
+            appendText(texts, m(i, j));
+            ends.push_back(texts.size());
             std::size_t& width = widths[static_cast<std::size_t>(j - 1)];
-            width = std::max(width, cells.back().size());
+            width = std::max(width, texts.size() - start);
         }
     }
-    auto cell = cells.begin();
+    std::size_t cell = 0, start = 0;
+    std::string row;
     for (int i = 1; i <= n; ++i) {
-        std::string row;
+        row.clear();
         for (const std::size_t width : widths) {
-            row.append(width - cell->size(), ' ');
-            row += *cell++;
+            const std::size_t length = ends[cell] - start;
+            row.append(width - length, ' ');
+            row.append(texts, start, length);
             row += ' ';
+            start = ends[cell++];
         }
         row += '\n';
-        std::fputs(row.c_str(), out);
+        std::fwrite(row.data(), 1, row.size(), out);
     }
 }
 

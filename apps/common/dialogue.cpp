@@ -84,6 +84,7 @@ int run(std::string_view program, Calculation calculate) {
     console::prepareStreams();
     console::Input input{console::kStandardInput};
     console::Prompter prompter{program, input};
+    if (!console::standardOutputIsTerminal()) prompter.flushBeforeWaiting();
     console::Terminal terminal;
     prompter.mirrorAt(terminal);
     Next next = Next::another;

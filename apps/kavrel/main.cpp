@@ -89,12 +89,29 @@ void printExactMatrix(const char* heading, const exact::Matrix& m) {
     std::fputs("\n", stdout);
 }
 
-// The adjugate and the inverse of a matrix whose determinant is not zero.
-void showExactInverse(console::Prompter& prompter, const exact::Matrix& m) {
+void printExactInverse(const exact::Inverse& inv) {
+    printExactMatrix("\nDeterm*(Matrix ^ -1):\n", inv.adjugate);
+    printExactMatrix("\nMatrix ^ -1:\n", inv.inverse);
+}
+
+// The determinant, and the adjugate and the inverse when it is not zero,
+// all from one elimination.
+void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
+    std::optional<exact::Solution> solution;
     try {
-        const exact::Inverse inv = exact::inverse(m);
-        printExactMatrix("\nDeterm*(Matrix ^ -1):\n", inv.adjugate);
-        printExactMatrix("\nMatrix ^ -1:\n", inv.inverse);
+        solution = exact::solve(m);
+    } catch (const std::bad_alloc&) {
+        // The determinant alone needs half the memory; it may still be had.
+        if (const auto d = dialogue::guardedExactDeterminant(prompter, m)) {
+            dialogue::printExactDeterminant(*d);
+            if (!exact::isZero(*d)) dialogue::reportNoMemory(prompter, m.order());
+        }
+        return;
+    }
+    dialogue::printExactDeterminant(solution->determinant);
+    if (!solution->inverse) return;
+    try {
+        printExactInverse(*solution->inverse);
     } catch (const std::bad_alloc&) {
         dialogue::reportNoMemory(prompter, m.order());
     }
@@ -106,10 +123,7 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
     auto source = dialogue::readExactSource(prompter);
     if (!source) return dialogue::Next::failed;
     printExactMatrix("\nSource matrix:\n", *source);
-    if (const auto d = dialogue::guardedExactDeterminant(prompter, *source)) {
-        dialogue::printExactDeterminant(*d);
-        if (!exact::isZero(*d)) showExactInverse(prompter, *source);
-    }
+    showExactAnswers(prompter, *source);
     source.reset();
     return dialogue::askAnother(terminal, prompter);
 }

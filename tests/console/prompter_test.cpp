@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "read_support.hpp"
@@ -191,6 +194,87 @@ TEST(PrompterOutput, AFailedWriteIsReportedOnceAndEndsTheReads) {
     EXPECT_FALSE(prompter.flush());
     EXPECT_EQ(err.text(), "determ: cannot write output: No space left on device\n");
     EXPECT_EQ(test::restOf(in), "1 2\n");  // nothing was read for a prompt that was not seen
+    std::fclose(full);
+}
+
+// A pipe whose bytes so far can be taken without waiting; both ends close with it.
+class Pipe {
+public:
+    Pipe() {
+        if (::pipe(fds_) != 0) throw std::runtime_error("no pipe");
+        ::fcntl(fds_[0], F_SETFL, O_NONBLOCK);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe() {
+        closeReadEnd();
+        closeWriteEnd();
+    }
+    [[nodiscard]] int readEnd() const noexcept { return fds_[0]; }
+    // The write end, handed over: the caller closes it.
+    [[nodiscard]] int takeWriteEnd() noexcept { return std::exchange(fds_[1], -1); }
+    void write(std::string_view bytes) const {
+        if (::write(fds_[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("short write to a test pipe");
+    }
+    void closeWriteEnd() noexcept {
+        if (fds_[1] >= 0) ::close(std::exchange(fds_[1], -1));
+    }
+    // What has arrived since the last call.
+    [[nodiscard]] std::string arrived() const {
+        std::string bytes;
+        char chunk[256];
+        for (ssize_t got = 0; (got = ::read(fds_[0], chunk, sizeof chunk)) > 0;)
+            bytes.append(chunk, static_cast<std::size_t>(got));
+        return bytes;
+    }
+
+private:
+    void closeReadEnd() noexcept {
+        if (fds_[0] >= 0) ::close(std::exchange(fds_[0], -1));
+    }
+    int fds_[2] = {-1, -1};
+};
+
+// Output nobody watches as it comes (a pipe, here): a prompt whose answer is
+// already buffered stays in the output buffer, and all of it goes out just
+// before the input's descriptor is read again, where the program may wait.
+TEST(PrompterFlushBeforeWaiting, PromptsGoOutBeforeEachReadOfTheInput) {
+    Pipe input, output;
+    input.write("1 2\n3\n");
+    input.closeWriteEnd();
+    std::FILE* out = ::fdopen(output.takeWriteEnd(), "w");
+    ASSERT_NE(out, nullptr);
+    Input in{input.readEnd()};
+    Capture err;
+    Prompter prompter{"kavrel", in, out, err.file()};
+    prompter.flushBeforeWaiting();
+    EXPECT_EQ(prompter.askInt("a: "), 1);
+    EXPECT_EQ(output.arrived(), "a: ");  // out before the first read
+    EXPECT_EQ(prompter.askInt("b: "), 2);
+    EXPECT_EQ(prompter.askInt("c: "), 3);
+    EXPECT_EQ(output.arrived(), "");  // both answers were in the buffer already
+    EXPECT_FALSE(prompter.askInt("d: "));
+    EXPECT_EQ(output.arrived(), "b: c: d: ");  // out before the read that found the end
+    EXPECT_EQ(err.text(), "kavrel: input ended\n");
+    std::fclose(out);
+}
+
+// The flush before a read fails: said once, and the input is left unread.
+TEST(PrompterFlushBeforeWaiting, AFailedWriteIsReportedOnceAndTheInputIsNotRead) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    Pipe input;
+    input.write("1 2\n");
+    Input in{input.readEnd()};
+    Capture err;
+    Prompter prompter{"determ", in, full, err.file()};
+    prompter.flushBeforeWaiting();
+    EXPECT_FALSE(prompter.askInt("n: "));
+    EXPECT_FALSE(prompter.askFloat("x: "));
+    EXPECT_FALSE(prompter.flush());
+    EXPECT_EQ(err.text(), "determ: cannot write output: No space left on device\n");
+    EXPECT_EQ(input.arrived(), "1 2\n");
     std::fclose(full);
 }
 

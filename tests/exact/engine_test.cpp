@@ -85,6 +85,86 @@ TEST(ExactInverse, KnownAdjugatesAndInverses) {
     EXPECT_EQ(textsOf(inverse(swap).inverse), (Texts{{"0", "3"}, {"1/2", "0"}}));
 }
 
+TEST(ExactSolve, GivesTheDeterminantAndTheInverseOfOneElimination) {
+    std::mt19937 random(11);
+    for (const int n : {1, 2, 4, 9, 16}) {
+        const Matrix m = randomMatrix(n, random, n % 2 == 0 ? 1 : 5);
+        const Solution s = solve(m);
+        EXPECT_EQ(s.determinant, determinant(m)) << "order " << n;
+        ASSERT_TRUE(s.inverse.has_value()) << "order " << n;
+        EXPECT_EQ(textsOf(test::product(m, s.inverse->inverse)), textsOf(test::identity(n)));
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j)
+                EXPECT_EQ(s.inverse->adjugate(i, j), s.determinant * s.inverse->inverse(i, j));
+        }
+    }
+}
+
+// A singular matrix gives 0 and no inverse, wherever the missing pivot is;
+// with a swap the determinant must still not come out as "-0".
+TEST(ExactSolve, SingularMatricesGiveZeroAndNoInverse) {
+    const std::vector<Texts> rows = {
+        {{"0"}},
+        {{"0", "0"}, {"0", "1"}},
+        {{"0", "1"}, {"0", "2"}},
+        {{"1/10", "1/5"}, {"3/10", "3/5"}},
+        {{"0", "1", "2"}, {"1", "0", "3"}, {"1", "1", "5"}},  // third row = first + second
+        {{"1", "2", "3"}, {"2", "4", "7"}, {"3", "6", "10"}},
+    };
+    for (const Texts& entries : rows) {
+        const Solution s = solve(matrixOf(entries));
+        EXPECT_EQ(text(s.determinant), "0");
+        EXPECT_FALSE(s.inverse.has_value());
+    }
+    EXPECT_EQ(text(solve(Matrix{0}).determinant), "0");
+    EXPECT_FALSE(solve(Matrix{-2}).inverse.has_value());
+}
+
+// A stage does small steps in machine words and large ones in big numbers;
+// both must give (pivot·x - a·b) / previous exactly, around every limit of
+// the words: 2^62 for each operand and for the quotient, negative and even
+// previous pivots, and results that land on either side of a limit.
+TEST(EliminationStage, StepsAreExactOnEitherSideOfTheWordLimits) {
+    const Integer limit = Integer{1} << 62;
+    const std::vector<Integer> magnitudes = {
+        0,
+        1,
+        2,
+        3,
+        7,
+        8,
+        1000003,
+        Integer{1} << 31,
+        (Integer{1} << 61) - 1,
+        limit - 1,
+        limit,
+        limit + 1,
+        (Integer{1} << 63) - 1,
+        Integer{1} << 64,
+        Integer{1} << 100,
+    };
+    std::mt19937_64 random(62);
+    auto pick = [&] {
+        Integer v = magnitudes[random() % magnitudes.size()];
+        if (random() % 3 == 0) v = (v >> static_cast<unsigned>(random() % 8)) + (random() % 5);
+        return random() % 2 == 0 ? v : Integer{-v};
+    };
+    for (int round = 0; round < 40000; ++round) {
+        // previous divides pivot and a, so it divides pivot·x - a·b.
+        Integer previous = pick();
+        if (previous == 0) previous = random() % 2 == 0 ? 1 : -1;
+        const Integer pivot = previous * pick() + (random() % 4 == 0 ? previous : Integer{0});
+        const Integer a = previous * pick();
+        const Integer b = pick();
+        Integer x = pick();
+        const Integer expected = (pivot * x - a * b) / previous;
+        EliminationStage stage{pivot, previous};
+        stage.step(x, a, b);
+        ASSERT_EQ(x, expected) << "pivot " << text(pivot) << " a " << text(a) << " b " << text(b)
+                               << " previous " << text(previous);
+    }
+}
+
 // The identities, on random matrices of rising order with and without fractions.
 class ExactIdentities : public testing::TestWithParam<int> {};
 
