@@ -6,9 +6,15 @@
 // step k an entry is a (k+1)-by-(k+1) minor of B, so the division by the
 // previous pivot in each step is exact, the numbers grow only linearly with
 // the order, and no gcd is taken until the very end. The last pivot is det B
-// up to the sign of the row swaps; det A = det B / det D. Run on [B | I] with
-// every row but the pivot row eliminated (Gauss-Jordan), the same steps leave
-// det(B)·B⁻¹ in the right half, and A⁻¹ = B⁻¹·D.
+// up to the sign of the row swaps; det A = det B / det D.
+//
+// For the inverse the same elimination runs on [B | I], which leaves [U | Y]
+// with U upper triangular and U⁻¹·Y = B⁻¹ (both halves went through the same
+// row operations), and the last pivot p. Back substitution then solves
+// U·Z = p·Y for the integer matrix Z = p·B⁻¹ one row at a time from the
+// bottom, each row's sum divided exactly by its pivot once; A⁻¹ = B⁻¹·D.
+// That takes half the steps of eliminating above the pivots as well
+// (Gauss-Jordan), and the back substitution's steps are bare multiply-adds.
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -87,19 +93,17 @@ struct LastPivot {
     bool negated;   // det B = -value
 };
 
-// Turns [B | I] into [p·I | p·B⁻¹] (only the right half is written) and
-// returns the last pivot p; nothing when B is singular. Where both the
-// pivot row's entry and the entry itself are zero the step leaves a zero,
-// so it is skipped: that spares the right half's columns that no pivot row
-// has reached yet, a quarter of the work.
-std::optional<LastPivot> gaussJordan(Grid& g, std::size_t n) {
+// Turns [B | I] into [U | Y] and returns the last pivot p; nothing when B
+// is singular. Where both the pivot row's entry and the entry itself are
+// zero the step leaves a zero, so it is skipped: that spares the right
+// half's columns that no pivot row has reached yet.
+std::optional<LastPivot> eliminateBelowPivots(Grid& g, std::size_t n) {
     Integer previous = 1;
     bool negated = false;
     for (std::size_t k = 0; k < n; ++k) {
         if (!pivotInto(g, k, n, negated)) return std::nullopt;
         EliminationStage stage{g(k, k), previous};
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i == k) continue;
+        for (std::size_t i = k + 1; i < n; ++i) {
             for (std::size_t j = k + 1; j < 2 * n; ++j) {
                 if (isZero(g(k, j)) && isZero(g(i, j))) continue;
                 stage.step(g(i, j), g(i, k), g(k, j));
@@ -108,6 +112,19 @@ std::optional<LastPivot> gaussJordan(Grid& g, std::size_t n) {
         previous = g(k, k);
     }
     return LastPivot{previous, negated};
+}
+
+// Replaces column c of Y in [U | Y] by that of Z = p·U⁻¹·Y, row by row from
+// the bottom: Z(i) = (p·Y(i) - sum over j > i of U(i, j)·Z(j)) / U(i, i).
+// Z is p·B⁻¹, whose entries are integers, so each division is exact.
+// Columns are independent of each other.
+void substituteBack(Grid& g, std::size_t n, const Integer& p, std::size_t c) {
+    Integer sum;
+    for (std::size_t i = n; i-- > 0;) {
+        multiply(sum, p, g(i, c));
+        for (std::size_t j = i + 1; j < n; ++j) subtractProduct(sum, g(i, j), g(j, c));
+        divideExactly(g(i, c), sum, g(i, i));
+    }
 }
 
 Integer product(const std::vector<Integer>& factors) {
@@ -133,27 +150,26 @@ Solution solve(const Matrix& m) {
     Grid g{n, 2 * n};
     const std::vector<Integer> scales = scaledRows(m, g);
     for (std::size_t i = 0; i < n; ++i) g(i, n + i) = 1;
-    const std::optional<LastPivot> p = gaussJordan(g, n);
+    const std::optional<LastPivot> p = eliminateBelowPivots(g, n);
     if (!p) return {0, std::nullopt};
     // det A = ±p / det D and adj A = det A · A⁻¹ = (±p / det D) · (p·B⁻¹·D / p):
     // the right half times D over ±det D, with no division by p at all.
     Integer scale = product(scales);
     if (p->negated) scale = -scale;
-    for (std::size_t c = 0; c < n; ++c) {
-        if (scales[c] == 1) continue;
-        for (std::size_t i = 0; i < n; ++i) g(i, n + c) *= scales[c];
-    }
     Solution result{ratio(p->value, scale), Inverse{Matrix{order}, Matrix{order}}};
     Inverse& inv = *result.inverse;
     // Integer rows, the usual case, leave nothing of the adjugate to reduce.
     const bool integerRows = scale == 1 || scale == -1;
-    for (int i = 1; i <= order; ++i) {
-        for (int j = 1; j <= order; ++j) {
-            const Integer& scaled =
-                g(static_cast<std::size_t>(i - 1), n + static_cast<std::size_t>(j - 1));
-            inv.inverse(i, j) = ratio(scaled, p->value);
+    for (std::size_t c = 0; c < n; ++c) {
+        substituteBack(g, n, p->value, n + c);
+        const int j = static_cast<int>(c) + 1;
+        for (std::size_t r = 0; r < n; ++r) {
+            Integer& scaled = g(r, n + c);
+            if (scales[c] != 1) scaled *= scales[c];
+            const int i = static_cast<int>(r) + 1;
+            setRatio(inv.inverse(i, j), scaled, p->value);
             if (!integerRows) {
-                inv.adjugate(i, j) = ratio(scaled, scale);
+                setRatio(inv.adjugate(i, j), scaled, scale);
             } else {
                 inv.adjugate(i, j) = scale == 1 ? Rational{scaled} : Rational{-scaled};
             }

@@ -42,8 +42,9 @@ struct Inverse {
 };
 
 // The determinant and, when it is not zero, the adjugate and the inverse,
-// all from one fraction-free Gauss-Jordan elimination. Throws std::bad_alloc
-// when its working memory cannot be had.
+// all from one fraction-free elimination. Throws std::bad_alloc when its
+// working memory cannot be had. One thread: a second one costs more to
+// start here (its stack and its own heap) than it saves below order 60.
 struct Solution {
     Rational determinant;
     std::optional<Inverse> inverse;  // nothing for a singular matrix

@@ -12,8 +12,7 @@ std::string_view backendName() noexcept {
 }
 
 // Built in place: the gcd goes where the denominator will be, and nothing is copied.
-Rational ratio(const Integer& num, const Integer& den) {
-    Rational q;
+void setRatio(Rational& q, const Integer& num, const Integer& den) {
     const mpz_ptr n = mpq_numref(q.get_mpq_t());
     const mpz_ptr d = mpq_denref(q.get_mpq_t());
     mpz_gcd(d, num.get_mpz_t(), den.get_mpz_t());
@@ -23,6 +22,11 @@ Rational ratio(const Integer& num, const Integer& den) {
         mpz_neg(n, n);
         mpz_neg(d, d);
     }
+}
+
+Rational ratio(const Integer& num, const Integer& den) {
+    Rational q;
+    setRatio(q, num, den);
     return q;
 }
 
@@ -39,6 +43,12 @@ Integer parseDigits(std::string_view digits, int base) {
     return Integer{std::string{digits}, base};
 }
 
+Integer fromWord(std::uint64_t word) {
+    Integer x;
+    mpz_import(x.get_mpz_t(), 1, 1, sizeof word, 0, 0, &word);
+    return x;
+}
+
 Integer power(unsigned base, unsigned exponent) {
     Integer x;
     mpz_ui_pow_ui(x.get_mpz_t(), base, exponent);
@@ -49,6 +59,18 @@ Integer lcm(const Integer& a, const Integer& b) {
     Integer x;
     mpz_lcm(x.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
     return x;
+}
+
+void multiply(Integer& x, const Integer& a, const Integer& b) {
+    mpz_mul(x.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+}
+
+void subtractProduct(Integer& x, const Integer& a, const Integer& b) {
+    mpz_submul(x.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+}
+
+void divideExactly(Integer& x, const Integer& a, const Integer& b) {
+    mpz_divexact(x.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
 }
 
 #if KAVREL_EXACT_WORD_STEPS
@@ -127,15 +149,12 @@ std::string text(const Rational& q) {
     return q.get_str();
 }
 
-// GMP writes the text straight into the string, in room enough for the
-// digits it may need (its count can be one too many), then the string is
-// cut to what was written.
-void appendText(std::string& out, const Rational& q) {
+// GMP writes the digits straight into the string, in room enough for them
+// (its count can be one too many), then the string is cut to what was written.
+void appendText(std::string& out, const Integer& x) {
     const std::size_t start = out.size();
-    const std::size_t room = mpz_sizeinbase(mpq_numref(q.get_mpq_t()), 10) +
-                             mpz_sizeinbase(mpq_denref(q.get_mpq_t()), 10) + 3;
-    out.resize(start + room);
-    mpq_get_str(out.data() + start, 10, q.get_mpq_t());
+    out.resize(start + mpz_sizeinbase(x.get_mpz_t(), 10) + 2);
+    mpz_get_str(out.data() + start, 10, x.get_mpz_t());
     out.resize(start + std::char_traits<char>::length(out.data() + start));
 }
 
@@ -149,6 +168,14 @@ Rational ratio(const Integer& num, const Integer& den) {
     // Boost 1.74's rational refuses a negative denominator rather than moving its sign.
     if (den < 0) return Rational{Integer{-num}, Integer{-den}};
     return Rational{num, den};
+}
+
+void setRatio(Rational& q, const Integer& num, const Integer& den) {
+    q = ratio(num, den);
+}
+
+Integer fromWord(std::uint64_t word) {
+    return Integer{word};
 }
 
 Integer numeratorOf(const Rational& q) {
@@ -180,6 +207,18 @@ Integer lcm(const Integer& a, const Integer& b) {
     return boost::multiprecision::lcm(a, b);
 }
 
+void multiply(Integer& x, const Integer& a, const Integer& b) {
+    x = a * b;
+}
+
+void subtractProduct(Integer& x, const Integer& a, const Integer& b) {
+    x -= a * b;
+}
+
+void divideExactly(Integer& x, const Integer& a, const Integer& b) {
+    x = a / b;
+}
+
 EliminationStage::EliminationStage(const Integer& pivot, const Integer& previous)
     : pivot_(pivot), previous_(previous) {}
 
@@ -199,8 +238,8 @@ std::string text(const Rational& q) {
     return text(numeratorOf(q)) + "/" + text(den);
 }
 
-void appendText(std::string& out, const Rational& q) {
-    out += text(q);
+void appendText(std::string& out, const Integer& x) {
+    out += text(x);
 }
 
 #endif

@@ -33,6 +33,8 @@ using Rational = boost::multiprecision::cpp_rational;
 
 // num/den in lowest terms with a positive denominator; den is not zero.
 [[nodiscard]] Rational ratio(const Integer& num, const Integer& den);
+// The same, written into q, whose storage is used again.
+void setRatio(Rational& q, const Integer& num, const Integer& den);
 // Parts of a rational: a reference into it where the library keeps them
 // as integers (GMP), a copy where it does not.
 #if KAVREL_EXACT_GMP
@@ -50,9 +52,15 @@ using Rational = boost::multiprecision::cpp_rational;
 [[nodiscard]] bool isZero(const Integer& x);
 
 // The value of digits (0-9, a-f) in base 10 or 16; 0 for no digits.
+[[nodiscard]] Integer fromWord(std::uint64_t word);
 [[nodiscard]] Integer parseDigits(std::string_view digits, int base);
 [[nodiscard]] Integer power(unsigned base, unsigned exponent);
 [[nodiscard]] Integer lcm(const Integer& a, const Integer& b);
+
+// x = a·b; x -= a·b; x = a / b where b is known to divide a.
+void multiply(Integer& x, const Integer& a, const Integer& b);
+void subtractProduct(Integer& x, const Integer& a, const Integer& b);
+void divideExactly(Integer& x, const Integer& a, const Integer& b);
 
 // One stage of fraction-free elimination, for one pivot: every entry x it
 // touches becomes (pivot·x - a·b) / previous, where a and b are the entries
@@ -88,7 +96,7 @@ private:
 // Decimal text: "-12"; for a rational "-3/2", or "5" when the denominator is 1.
 [[nodiscard]] std::string text(const Integer& x);
 [[nodiscard]] std::string text(const Rational& q);
-// The same text, put at the end of out: many cells share one string.
-void appendText(std::string& out, const Rational& q);
+// The same texts, put at the end of out: many cells share one string.
+void appendText(std::string& out, const Integer& x);
 
 }  // namespace exact

@@ -7,6 +7,30 @@
 
 namespace exact {
 
+namespace {
+
+// The last denominator written, with its digits.
+struct Denominator {
+    Integer value;
+    std::string digits;
+};
+
+// The text of q at the end of texts.
+void appendCell(std::string& texts, const Rational& q, Denominator& last) {
+    appendText(texts, numeratorOf(q));
+    const Integer& den = denominatorOf(q);
+    if (den == 1) return;
+    if (last.digits.empty() || den != last.value) {
+        last.value = den;
+        last.digits.clear();
+        appendText(last.digits, den);
+    }
+    texts += '/';
+    texts += last.digits;
+}
+
+}  // namespace
+
 void printRows(const Matrix& m, std::FILE* out) {
     const int n = m.order();
     // Every cell's text in one string, cell c ending at ends[c].
@@ -14,10 +38,13 @@ void printRows(const Matrix& m, std::FILE* out) {
     std::vector<std::size_t> ends;
     ends.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     std::vector<std::size_t> widths(static_cast<std::size_t>(n), kMinCellWidth);
+    // The cells of an inverse mostly share one denominator: its digits are
+    // made once and copied after that.
+    Denominator denominator;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             const std::size_t start = texts.size();
-            appendText(texts, m(i, j));
+            appendCell(texts, m(i, j), denominator);
             ends.push_back(texts.size());
             std::size_t& width = widths[static_cast<std::size_t>(j - 1)];
             width = std::max(width, texts.size() - start);

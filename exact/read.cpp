@@ -34,17 +34,24 @@ public:
 private:
     void add(int digit) {
         if (++count_ <= kDigitLimit) digits_ += "0123456789abcdef"[digit];
+        if (count_ <= kWordDigits)
+            word_ = word_ * static_cast<unsigned>(base_) + static_cast<unsigned>(digit);
     }
+
+    // Up to 15 digits, even hexadecimal ones, fit in a 64-bit word: the
+    // usual entry is taken from there rather than parsed again.
+    static constexpr std::size_t kWordDigits = 15;
 
     int base_;
     std::string digits_;
     std::size_t count_ = 0;
+    std::uint64_t word_ = 0;
     std::int64_t fractionDigits_ = 0;
     std::int64_t exponent_ = 0;
 };
 
 Rational Digits::value(bool negative) const {
-    Integer num = parseDigits(digits_, base_);
+    Integer num = count_ <= kWordDigits ? fromWord(word_) : parseDigits(digits_, base_);
     if (negative) num = -num;
     // A hexadecimal digit is four bits, and its exponent counts powers of two.
     const unsigned radix = base_ == 16 ? 2 : 10;
