@@ -1,13 +1,13 @@
 // The matrix code's questions to the operating system, answered on Linux and
 // other POSIX systems. Every source that is missing simply does not limit.
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "matrix/memory_bound.hpp"
@@ -17,10 +17,22 @@ namespace mat::sys {
 namespace {
 
 // A small text file of the kernel's, or an empty text when it cannot be read.
+// Read with plain read(2): a file stream would build the C++ locale with all
+// its facets first, which costs a short run of the programs more than the
+// reading does.
 std::string readText(const std::string& path) {
-    std::ifstream file{path};
-    if (!file) return {};
-    return {std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
 }
 
 std::size_t physicalMemory() noexcept {
