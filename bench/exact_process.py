@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The whole `kavrel --exact` process against sympy, on the same random matrix.
 
-Times `kavrel --exact` with an integer matrix piped in and its output going
-to a file, as a script would run it, and a fresh Python process that
-makes sympy compute the determinant and the inverse of the same matrix. Both
-runs are interleaved, so that a change in the machine's speed touches both;
-the best of each is compared. Both must give the same determinant.
+Times `kavrel --exact` with an integer matrix piped in, and a fresh Python
+process that makes sympy compute the determinant and the inverse of the same
+matrix. The runs are interleaved, so that a change in the machine's speed
+touches both; the best of each is compared, and the medians. The timed runs
+write their output to /dev/null (sympy prints only the determinant, kavrel
+the whole inverse); one run of each beforehand keeps its output, and both
+must give the same determinant.
 
 Usage: bench/exact_process.py [KAVREL] [--order N] [--runs R]
        (KAVREL defaults to build/apps/kavrel/kavrel)
@@ -36,30 +38,35 @@ def matrix_text(order, seed):
     return ("\n".join(lines) + "\n").encode()
 
 
-def timed(command, stdin):
-    """Seconds from starting the command to its end, and its standard output.
+def run(command, stdin, out):
+    """Seconds from starting the command to its end, output going to `out`.
 
-    The input is in a pipe before the start and the output goes to a file,
-    so that the clock sees the process and little of this script. A session
-    of its own: without a controlling terminal the closing question ends the
-    program instead of waiting for a key.
+    The input is in a pipe before the start, so that the clock sees the
+    process and little of this script. A session of its own: without a
+    controlling terminal the closing question ends the program instead of
+    waiting for a key.
     """
     read_end, write_end = os.pipe()
     os.write(write_end, stdin)  # a matrix of order 40 fits in the pipe's buffer
     os.close(write_end)
+    actions = [(os.POSIX_SPAWN_DUP2, read_end, 0),
+               (os.POSIX_SPAWN_DUP2, out, 1),
+               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+    start = time.perf_counter()
+    pid = os.posix_spawn(command[0], command, os.environ, file_actions=actions, setsid=True)
+    _, status = os.waitpid(pid, 0)
+    seconds = time.perf_counter() - start
+    os.close(read_end)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{command[0]} failed: status {status}")
+    return seconds
+
+
+def output_of(command, stdin):
     with tempfile.TemporaryFile() as out:
-        actions = [(os.POSIX_SPAWN_DUP2, read_end, 0),
-                   (os.POSIX_SPAWN_DUP2, out.fileno(), 1),
-                   (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
-        start = time.perf_counter()
-        pid = os.posix_spawn(command[0], command, os.environ, file_actions=actions, setsid=True)
-        _, status = os.waitpid(pid, 0)
-        seconds = time.perf_counter() - start
-        os.close(read_end)
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"{command[0]} failed: status {status}")
+        run(command, stdin, out.fileno())
         out.seek(0)
-        return seconds, out.read().decode()
+        return out.read().decode()
 
 
 def main():
@@ -70,18 +77,21 @@ def main():
     args = parser.parse_args()
     text = matrix_text(args.order, seed=args.order)
 
-    kavrel, sympy = [], []
-    for _ in range(args.runs):
-        for _ in range(10):  # ten of the short runs to one of the long
-            seconds, out = timed([args.kavrel, "--exact"], text)
-            kavrel.append(seconds)
-        seconds, sym_out = timed([sys.executable, "-c", SYMPY], text)
-        sympy.append(seconds)
-
-    ours = re.search(r"^determ=(\S+)$", out, re.M).group(1)
-    theirs = sym_out.strip()
+    kavrel_command = [args.kavrel, "--exact"]
+    sympy_command = [sys.executable, "-c", SYMPY]
+    ours = re.search(r"^determ=(\S+)$", output_of(kavrel_command, text), re.M).group(1)
+    theirs = output_of(sympy_command, text).strip()
     if ours != theirs:
         sys.exit(f"the determinants differ: kavrel {ours}, sympy {theirs}")
+
+    kavrel, sympy = [], []
+    null = os.open(os.devnull, os.O_WRONLY)
+    for _ in range(args.runs):
+        for _ in range(10):  # ten of the short runs to one of the long
+            kavrel.append(run(kavrel_command, text, null))
+        sympy.append(run(sympy_command, text, null))
+    os.close(null)
+
     kavrel.sort()
     sympy.sort()
     print(f"order {args.order}, determinant {ours}")

@@ -167,11 +167,12 @@ Solution solve(const Matrix& m) {
             Integer& scaled = g(r, n + c);
             if (scales[c] != 1) scaled *= scales[c];
             const int i = static_cast<int>(r) + 1;
-            setRatio(inv.inverse(i, j), scaled, p->value);
-            if (!integerRows) {
-                setRatio(inv.adjugate(i, j), scaled, scale);
+            setRatio(inv.inverse(i, j), scaled, p->value);  // before its sign may change
+            if (integerRows) {
+                if (scale != 1) scaled = -scaled;
+                setInteger(inv.adjugate(i, j), scaled);
             } else {
-                inv.adjugate(i, j) = scale == 1 ? Rational{scaled} : Rational{-scaled};
+                setRatio(inv.adjugate(i, j), scaled, scale);
             }
         }
     }

@@ -30,6 +30,10 @@ Rational ratio(const Integer& num, const Integer& den) {
     return q;
 }
 
+void setInteger(Rational& q, const Integer& x) {
+    mpq_set_z(q.get_mpq_t(), x.get_mpz_t());
+}
+
 bool isZero(const Rational& q) {
     return sgn(q) == 0;
 }
@@ -172,6 +176,10 @@ Rational ratio(const Integer& num, const Integer& den) {
 
 void setRatio(Rational& q, const Integer& num, const Integer& den) {
     q = ratio(num, den);
+}
+
+void setInteger(Rational& q, const Integer& x) {
+    q = x;
 }
 
 Integer fromWord(std::uint64_t word) {

@@ -33,8 +33,9 @@ using Rational = boost::multiprecision::cpp_rational;
 
 // num/den in lowest terms with a positive denominator; den is not zero.
 [[nodiscard]] Rational ratio(const Integer& num, const Integer& den);
-// The same, written into q, whose storage is used again.
+// The same, written into q, whose storage is used again; and q = x.
 void setRatio(Rational& q, const Integer& num, const Integer& den);
+void setInteger(Rational& q, const Integer& x);
 // Parts of a rational: a reference into it where the library keeps them
 // as integers (GMP), a copy where it does not.
 #if KAVREL_EXACT_GMP

@@ -83,6 +83,10 @@ TEST(ExactInverse, KnownAdjugatesAndInverses) {
     EXPECT_EQ(textsOf(q.inverse), (Texts{{"1/4"}}));
     const Matrix swap = matrixOf({{"0", "2"}, {"1/3", "0"}});
     EXPECT_EQ(textsOf(inverse(swap).inverse), (Texts{{"0", "3"}, {"1/2", "0"}}));
+    // Integer rows with a row swap: the adjugate's sign comes from the swap.
+    const Inverse swapped = inverse(matrixOf({{"0", "2"}, {"3", "4"}}));
+    EXPECT_EQ(textsOf(swapped.adjugate), (Texts{{"4", "-2"}, {"-3", "0"}}));
+    EXPECT_EQ(textsOf(swapped.inverse), (Texts{{"-2/3", "1/3"}, {"1/2", "0"}}));
 }
 
 TEST(ExactSolve, GivesTheDeterminantAndTheInverseOfOneElimination) {
