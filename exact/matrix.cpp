@@ -1,6 +1,7 @@
 // The exact matrix store, and the size check that keeps an absurd order from swapping.
 #include "exact/matrix.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -21,6 +22,17 @@ Matrix::Matrix(int n) : n_(n < 1 ? 0 : n) {
         throw std::bad_alloc{};
     if (order * order > mat::sys::memoryBound() / kEntryBytes) throw std::bad_alloc{};
     cells_.resize(order * order);
+}
+
+std::size_t workingBytes(int n) noexcept {
+    if (n < 1) return 0;
+    const auto order = static_cast<std::size_t>(n);
+    constexpr std::size_t kCellBytes = 256;  // the cell's rational and integer blocks
+    constexpr std::size_t kLimbBytes = 8;
+    // Beyond this the pages are a small part of the time anyway.
+    constexpr std::size_t kAtMost = std::size_t{64} << 20;
+    if (order > 2048) return kAtMost;
+    return std::min(kAtMost, order * order * (kCellBytes + kLimbBytes * order));
 }
 
 }  // namespace exact

@@ -1,6 +1,7 @@
 // Reading an exact matrix and computing its determinant, for both programs' exact mode.
 #include "apps/common/exact_dialogue.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -8,6 +9,7 @@
 #include "apps/common/dialogue.hpp"
 #include "console/messages.hpp"
 #include "exact/read.hpp"
+#include "matrix/system.hpp"
 
 namespace dialogue {
 namespace {
@@ -32,6 +34,8 @@ std::optional<exact::Matrix> readExactSource(console::Prompter& prompter) {
     }
     prompter.lead("Enter matrix:\n");
     const int n = matrix->order();
+    // Never more than a small part of what may still be had.
+    mat::sys::prepareHeap(std::min(exact::workingBytes(n), mat::sys::memoryBound() / 4));
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             auto entry = prompter.ask(entryPrompt(i, j), &exact::scanRational);
