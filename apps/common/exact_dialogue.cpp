@@ -15,6 +15,9 @@ namespace dialogue {
 namespace {
 
 std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int order) {
+    // The matrix and all the numbers after it in memory mapped in at once;
+    // never more than a small part of what may still be had.
+    mat::sys::prepareHeap(std::min(exact::workingBytes(order), mat::sys::memoryBound() / 4));
     try {
         return exact::Matrix{order};
     } catch (const std::bad_alloc&) {
@@ -34,8 +37,6 @@ std::optional<exact::Matrix> readExactSource(console::Prompter& prompter) {
     }
     prompter.lead("Enter matrix:\n");
     const int n = matrix->order();
-    // Never more than a small part of what may still be had.
-    mat::sys::prepareHeap(std::min(exact::workingBytes(n), mat::sys::memoryBound() / 4));
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             auto entry = prompter.ask(entryPrompt(i, j), &exact::scanRational);
