@@ -1,7 +1,6 @@
 // The exact matrix store, and the size check that keeps an absurd order from swapping.
 #include "exact/matrix.hpp"
 
-#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -29,10 +28,10 @@ std::size_t workingBytes(int n) noexcept {
     const auto order = static_cast<std::size_t>(n);
     constexpr std::size_t kCellBytes = 256;  // the cell's rational and integer blocks
     constexpr std::size_t kLimbBytes = 8;
-    // Beyond this the pages are a small part of the time anyway.
-    constexpr std::size_t kAtMost = std::size_t{64} << 20;
-    if (order > 2048) return kAtMost;
-    return std::min(kAtMost, order * order * (kCellBytes + kLimbBytes * order));
+    // Far beyond what any order that can be held needs, and safe from overflow.
+    constexpr std::size_t kAtMost = std::size_t{1} << 40;
+    if (order > 4096) return kAtMost;
+    return order * order * (kCellBytes + kLimbBytes * order);
 }
 
 }  // namespace exact

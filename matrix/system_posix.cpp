@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -122,8 +121,12 @@ void preferHugePages(void* block, std::size_t bytes) noexcept {
 void prepareHeap(std::size_t bytes) noexcept {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
     constexpr std::size_t kPage = 4096;
+    // The C library takes a mapping threshold of at most 32 MiB on 64-bit
+    // systems; beyond 16 MiB the pages are a small part of the time anyway.
+    constexpr std::size_t kAtMost = std::size_t{16} << 20;
     if (bytes < 16 * kPage) return;
-    const auto keep = static_cast<int>(std::min<std::size_t>(bytes * 2, INT_MAX));
+    bytes = std::min(bytes, kAtMost);
+    const auto keep = static_cast<int>(2 * bytes);
     if (mallopt(M_TRIM_THRESHOLD, keep) == 0 || mallopt(M_MMAP_THRESHOLD, keep) == 0) return;
     void* block = std::malloc(bytes);
     if (block == nullptr) return;
