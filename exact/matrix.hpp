@@ -48,8 +48,10 @@ struct Inverse {
 
 // The determinant and, when it is not zero, the adjugate and the inverse,
 // all from one fraction-free elimination. Throws std::bad_alloc when its
-// working memory cannot be had. One thread: a second one costs more to
-// start here (its stack and its own heap) than it saves below order 60.
+// working memory cannot be had. One thread: sharing the back substitution's
+// columns with a second one saved nothing at order 40 when measured (its
+// start, its own heap, the C library's locking once a thread exists) and
+// 15% at order 60.
 struct Solution {
     Rational determinant;
     std::optional<Inverse> inverse;  // nothing for a singular matrix
