@@ -1,6 +1,7 @@
 // The exact matrix store, and the size check that keeps an absurd order from swapping.
 #include "exact/matrix.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -28,10 +29,12 @@ std::size_t workingBytes(int n) noexcept {
     const auto order = static_cast<std::size_t>(n);
     constexpr std::size_t kCellBytes = 256;  // the cell's rational and integer blocks
     constexpr std::size_t kLimbBytes = 8;
-    // Far beyond what any order that can be held needs, and safe from overflow.
-    constexpr std::size_t kAtMost = std::size_t{1} << 40;
-    if (order > 4096) return kAtMost;
-    return order * order * (kCellBytes + kLimbBytes * order);
+    // All of memory for an order whose bytes would not even fit in a size_t.
+    constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+    const std::size_t cellBytes =
+        kCellBytes + kLimbBytes * std::min<std::size_t>(order, kAll / kLimbBytes / 2);
+    if (order > kAll / order / cellBytes) return kAll;
+    return order * order * cellBytes;
 }
 
 }  // namespace exact
