@@ -13,6 +13,7 @@ Usage: bench/exact_process.py [KAVREL] [--order N] [--runs R]
        (KAVREL defaults to build/apps/kavrel/kavrel)
 """
 import argparse
+import importlib.util
 import os
 import random
 import re
@@ -75,6 +76,8 @@ def main():
     parser.add_argument("--order", type=int, default=40)
     parser.add_argument("--runs", type=int, default=10)
     args = parser.parse_args()
+    if importlib.util.find_spec("sympy") is None:
+        sys.exit(f"sympy is not installed for {sys.executable} (pip install sympy)")
     text = matrix_text(args.order, seed=args.order)
 
     kavrel_command = [args.kavrel, "--exact"]
