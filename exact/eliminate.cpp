@@ -117,7 +117,6 @@ std::optional<LastPivot> eliminateBelowPivots(Grid& g, std::size_t n) {
 // Replaces column c of Y in [U | Y] by that of Z = p·U⁻¹·Y, row by row from
 // the bottom: Z(i) = (p·Y(i) - sum over j > i of U(i, j)·Z(j)) / U(i, i).
 // Z is p·B⁻¹, whose entries are integers, so each division is exact.
-// Columns are independent of each other.
 void substituteBack(Grid& g, std::size_t n, const Integer& p, std::size_t c) {
     Integer sum;
     for (std::size_t i = n; i-- > 0;) {

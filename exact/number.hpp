@@ -52,8 +52,8 @@ void setInteger(Rational& q, const Integer& x);
 [[nodiscard]] bool isZero(const Rational& q);
 [[nodiscard]] bool isZero(const Integer& x);
 
-// The value of digits (0-9, a-f) in base 10 or 16; 0 for no digits.
 [[nodiscard]] Integer fromWord(std::uint64_t word);
+// The value of digits (0-9, a-f) in base 10 or 16; 0 for no digits.
 [[nodiscard]] Integer parseDigits(std::string_view digits, int base);
 [[nodiscard]] Integer power(unsigned base, unsigned exponent);
 [[nodiscard]] Integer lcm(const Integer& a, const Integer& b);
