@@ -24,12 +24,6 @@ void exactDeterminant(benchmark::State& state) {
     state.SetLabel(std::string{exact::backendName()});
 }
 
-void exactInverse(benchmark::State& state) {
-    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(exact::inverse(m));
-    state.SetLabel(std::string{exact::backendName()});
-}
-
 // The whole calculation of `kavrel --exact`: the determinant, the adjugate
 // and the inverse from one elimination.
 void exactSolve(benchmark::State& state) {
@@ -42,5 +36,4 @@ void exactSolve(benchmark::State& state) {
 
 BENCHMARK(exactSolve)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(exactDeterminant)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(exactInverse)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
 #include <random>
 
 #include "bench/floor.hpp"
@@ -76,9 +75,7 @@ void minorsBy(benchmark::State& state) {
 void inverse(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const mat::Matrix m = sample(n);
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    for (auto _ : state) benchmark::DoNotOptimize(mat::inverse(m, n, sink, threadsOf(state)));
-    std::fclose(sink);
+    for (auto _ : state) benchmark::DoNotOptimize(mat::inverse(m, n, threadsOf(state)));
 }
 
 void determinantReference(benchmark::State& state) {

@@ -178,8 +178,4 @@ Solution solve(const Matrix& m) {
     return result;
 }
 
-Inverse inverse(const Matrix& m) {
-    return std::move(*solve(m).inverse);
-}
-
 }  // namespace exact

@@ -58,7 +58,4 @@ struct Solution {
 };
 [[nodiscard]] Solution solve(const Matrix& m);
 
-// The adjugate and the inverse of a matrix whose determinant is not zero.
-[[nodiscard]] Inverse inverse(const Matrix& m);
-
 }  // namespace exact

@@ -3,7 +3,6 @@
 // count and with a rounding step chosen by the input.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,11 +19,6 @@ bool same(float a, float b) {
     std::memcpy(&x, &a, sizeof a);
     std::memcpy(&y, &b, sizeof b);
     return x == y || (std::isnan(a) && std::isnan(b));
-}
-
-std::FILE* sink() {
-    static std::FILE* const devNull = std::fopen("/dev/null", "w");
-    return devNull;
 }
 
 // The determinant through the tables with the other rounding step than the
@@ -60,12 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const float slow = reference::determinant(m, n);
     if (!same(mat::determinant(m, n, options), slow)) std::abort();
     if (n >= 2 && !same(otherRounding(m, n, options), slow)) std::abort();
-    const auto fast = mat::inverse(m, n, sink(), options);
+    const auto fast = mat::inverse(m, n, options);
     const auto slowInverse = reference::inverse(m, n);
     if (fast.has_value() != slowInverse.has_value()) std::abort();
     for (int i = 1; fast && i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            if (!same((*fast)(i, j), (*slowInverse)(i, j))) std::abort();
+            if (!same(fast->inverse(i, j), (*slowInverse)(i, j))) std::abort();
         }
     }
     return 0;

@@ -7,11 +7,8 @@
 
 #include "matrix/minor_tables.hpp"
 #include "matrix/running_sum.hpp"
-#include "present/print_matrix.hpp"
 
 namespace mat {
-
-bool fractionMode = false;
 
 float power(float x, int k) noexcept {
     float result = 1.0f;
@@ -67,22 +64,15 @@ std::optional<Matrix> adjugate(const Matrix& m, int n, float& d, const Options& 
 
 }  // namespace
 
-std::optional<Matrix> inverse(const Matrix& m, int n, std::FILE* out, const Options& options) {
+std::optional<Inverse> inverse(const Matrix& m, int n, const Options& options) {
     float d = 0.0f;
-    std::optional<Matrix> r = adjugate(m, n, d, options);
-    if (!r) {
-        std::fputs("\nDeterm of the source matrix is zero.\n", out);
-        return std::nullopt;
-    }
-    if (!fractionMode) {
-        std::fputs("\nDeterm*(Matrix ^ -1):\n", out);
-        present::printMatrix(*r, n, false, out);
-    }
+    std::optional<Matrix> adj = adjugate(m, n, d, options);
+    if (!adj) return std::nullopt;
+    Matrix inv = allocMatrix(n);
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) (*r)(i, j) = quotient((*r)(i, j), d);
+        for (int j = 1; j <= n; ++j) inv(i, j) = quotient((*adj)(i, j), d);
     }
-    std::fputs("\nMatrix ^ -1:\n", out);
-    return r;
+    return Inverse{d, std::move(*adj), std::move(inv)};
 }
 
 }  // namespace mat

@@ -1,7 +1,6 @@
-// The inverse by adjugate, printed on the way as the inverse program shows it.
+// The inverse by adjugate: the determinant, the adjugate and the inverse, returned, never printed.
 #pragma once
 
-#include <cstdio>
 #include <optional>
 
 #include "matrix/matrix.hpp"
@@ -9,23 +8,24 @@
 
 namespace mat {
 
-// Set while the inverse is shown as fractions; the inverse then leaves the
-// adjugate and its heading out. The inverse program's one process-wide flag.
-extern bool fractionMode;
-
 // x raised to the power k by repeated multiplication, each product stored as
 // a float; 1 for k <= 0.
 [[nodiscard]] float power(float x, int k) noexcept;
 
+// Everything one inversion finds, so that showing it twice or in another
+// form never computes it again.
+struct Inverse {
+    float determinant;
+    Matrix adjugate;  // the signed minors, transposed
+    Matrix inverse;   // each cell of the adjugate divided by the determinant
+};
+
 // The inverse of the order-n matrix m: the signed minors, transposed into the
-// adjugate, each divided by the determinant and stored as a float. Writes to
-// `out` on the way: unless fractionMode is set, the adjugate under its heading,
-// then the heading of the inverse, which the caller prints next. For a
-// determinant equal to zero it writes a message and returns no matrix.
-// Throws std::bad_alloc when the working memory cannot be had. The options
-// choose the threads and a watcher of the progress, never the bits; the
-// progress ends before anything is written.
-[[nodiscard]] std::optional<Matrix> inverse(const Matrix& m, int n, std::FILE* out = stdout,
-                                            const Options& options = {});
+// adjugate, each divided by the determinant and stored as a float. Nothing
+// for a determinant equal to zero (and for an order below 1). Throws
+// std::bad_alloc when the working memory cannot be had. The options choose
+// the threads and a watcher of the progress, never the bits; the progress
+// ends before this returns.
+[[nodiscard]] std::optional<Inverse> inverse(const Matrix& m, int n, const Options& options = {});
 
 }  // namespace mat

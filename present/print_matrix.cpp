@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/fixed.hpp"
+#include "present/fixed.hpp"
 #include "present/fraction.hpp"
 
 namespace present {
@@ -12,7 +12,7 @@ namespace {
 // Two decimals, right-aligned in seven characters, then a blank. A value
 // wider than seven characters widens its cell; nothing is cut.
 void printPlainCell(float entry, std::FILE* out) {
-    std::fprintf(out, "%s ", console::fixed(static_cast<double>(entry), 7, 2).c_str());
+    std::fprintf(out, "%s ", fixed(static_cast<double>(entry), 7, 2).c_str());
 }
 
 // The fraction text and three blanks, without any width, so the columns of
@@ -24,7 +24,7 @@ void printFractionCell(float entry, std::FILE* out) {
 
 }  // namespace
 
-void printMatrix(const mat::Matrix& m, int n, bool asFractions, std::FILE* out) {
+void printRows(const mat::Matrix& m, int n, bool asFractions, std::FILE* out) {
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             if (asFractions)
@@ -34,6 +34,10 @@ void printMatrix(const mat::Matrix& m, int n, bool asFractions, std::FILE* out) 
         }
         std::fputs("\n", out);
     }
+}
+
+void printMatrix(const mat::Matrix& m, int n, bool asFractions, std::FILE* out) {
+    printRows(m, n, asFractions, out);
     // The empty line that closes every matrix, even one without rows.
     std::fputs("\n", out);
 }

@@ -10,6 +10,7 @@
 #include "console/messages.hpp"
 #include "exact/read.hpp"
 #include "matrix/system.hpp"
+#include "present/determinant_line.hpp"
 
 namespace dialogue {
 namespace {
@@ -58,7 +59,7 @@ std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompt
 }
 
 void printExactDeterminant(const exact::Rational& d) {
-    std::printf("\ndeterm=%s\n", exact::text(d).c_str());
+    std::fputs(present::determinantLine(d).c_str(), stdout);
 }
 
 }  // namespace dialogue

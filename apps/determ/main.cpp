@@ -6,9 +6,9 @@
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/options.hpp"
-#include "apps/determ/print_rows.hpp"
-#include "console/fixed.hpp"
-#include "exact/print.hpp"
+#include "present/determinant_line.hpp"
+#include "present/exact_cells.hpp"
+#include "present/print_matrix.hpp"
 
 namespace {
 
@@ -18,9 +18,10 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     auto source = dialogue::readSource(prompter);
     if (!source) return dialogue::Next::failed;
     std::fputs("\nSource matrix:\n", stdout);
-    determ::printRows(source->matrix, source->order);
+    // The echo has no closing empty line here, unlike every block of kavrel.
+    present::printRows(source->matrix, source->order, false);
     if (const auto d = dialogue::guardedDeterminant(prompter, *source)) {
-        std::printf("\ndeterm=%s\n", console::fixed(static_cast<double>(*d), 0, 3).c_str());
+        std::fputs(present::determinantLine(*d).c_str(), stdout);
     }
     mat::freeMatrix(source->matrix);
     return dialogue::askAnother(terminal, prompter);
@@ -32,7 +33,7 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
     auto source = dialogue::readExactSource(prompter);
     if (!source) return dialogue::Next::failed;
     std::fputs("\nSource matrix:\n", stdout);
-    exact::printRows(*source);
+    present::printExactRows(*source);
     if (const auto d = dialogue::guardedExactDeterminant(prompter, *source)) {
         dialogue::printExactDeterminant(*d);
     }

@@ -3,35 +3,40 @@
 // With --exact every entry and result is an exact rational instead.
 #include <cstdio>
 #include <new>
+#include <optional>
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
-#include "console/fixed.hpp"
-#include "exact/print.hpp"
 #include "matrix/inverse.hpp"
+#include "present/determinant_line.hpp"
+#include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
 
 namespace {
 
-enum class Shown { inverse, noMemory };
-
-// Computes the inverse (which prints the adjugate and the headings itself)
-// and prints it; noMemory, after a message, when its working memory could
-// not be had.
-Shown showInverse(console::Prompter& prompter, const dialogue::Source& source, bool asFractions) {
+// The inverse, computed once for both of its showings; nothing, after a
+// message, when its working memory could not be had or the determinant is zero.
+std::optional<mat::Inverse> computeInverse(console::Prompter& prompter,
+                                           const dialogue::Source& source) {
+    std::optional<mat::Inverse> inv;
     try {
         dialogue::ProgressLine progress;
-        if (const auto inv =
-                mat::inverse(source.matrix, source.order, stdout, {.progress = &progress})) {
-            present::printMatrix(*inv, source.order, asFractions);
-        }
-        return Shown::inverse;
+        inv = mat::inverse(source.matrix, source.order, {.progress = &progress});
     } catch (const std::bad_alloc&) {
         dialogue::reportNoMemory(prompter, source.order);
-        return Shown::noMemory;
+        return std::nullopt;
     }
+    // Only asked for a determinant other than zero, which the inverse finds
+    // alike; said all the same rather than showing nothing.
+    if (!inv) std::fputs("\nDeterm of the source matrix is zero.\n", stdout);
+    return inv;
+}
+
+void printInverse(const mat::Inverse& inv, int order, bool asFractions) {
+    std::fputs("\nMatrix ^ -1:\n", stdout);
+    present::printMatrix(inv.inverse, order, asFractions);
 }
 
 bool isYes(int key) noexcept {
@@ -40,36 +45,29 @@ bool isYes(int key) noexcept {
 
 enum class Offered { done, outputFailed };
 
-// The inverse in plain cells and, on request, as fractions.
+// The adjugate and the inverse in plain cells and, on request, the same
+// inverse again as fractions.
 Offered offerInverse(console::Prompter& prompter, console::Terminal& terminal,
                      const dialogue::Source& source) {
-    switch (showInverse(prompter, source, false)) {
-        case Shown::noMemory:  // reported; there is nothing to offer
-            return Offered::done;
-        case Shown::inverse:
-            break;
-    }
+    const auto inv = computeInverse(prompter, source);
+    if (!inv) return Offered::done;  // reported; there is nothing to offer
+    std::fputs("\nDeterm*(Matrix ^ -1):\n", stdout);
+    present::printMatrix(inv->adjugate, source.order, false);
+    printInverse(*inv, source.order, false);
     if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n"))
         return Offered::outputFailed;
-    if (!isYes(terminal.readKey())) return Offered::done;
-    mat::fractionMode = true;
-    switch (showInverse(prompter, source, true)) {
-        case Shown::inverse:
-        case Shown::noMemory:  // reported; the closing question follows either way
-            return Offered::done;
-    }
+    if (isYes(terminal.readKey())) printInverse(*inv, source.order, true);
     return Offered::done;
 }
 
 // One calculation, from the order to the answer of the closing question.
 dialogue::Next calculate(console::Prompter& prompter, console::Terminal& terminal) {
-    mat::fractionMode = false;
     auto source = dialogue::readSource(prompter);
     if (!source) return dialogue::Next::failed;
     std::fputs("\nSource matrix:\n", stdout);
     present::printMatrix(source->matrix, source->order, false);
     const auto d = dialogue::guardedDeterminant(prompter, *source);
-    if (d) std::printf("\ndeterm=%s\n", console::fixed(static_cast<double>(*d), 0, 3).c_str());
+    if (d) std::fputs(present::determinantLine(*d).c_str(), stdout);
     if (d && *d != 0.0f) {
         switch (offerInverse(prompter, terminal, *source)) {
             case Offered::outputFailed:
@@ -85,7 +83,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // An exact matrix under its heading, followed by an empty line.
 void printExactMatrix(const char* heading, const exact::Matrix& m) {
     std::fputs(heading, stdout);
-    exact::printRows(m);
+    present::printExactRows(m);
     std::fputs("\n", stdout);
 }
 

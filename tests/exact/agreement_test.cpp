@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 #include "exact/matrix.hpp"
@@ -33,8 +32,6 @@ bool isPowerOfTwo(const exact::Rational& d) {
 TEST(ExactAgreesWithFloat, WhereTheFloatResultsAreExact) {
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> entry(-3, 3);
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    ASSERT_NE(sink, nullptr);
     int compared = 0;
     for (int round = 0; round < 400; ++round) {
         const int n = 1 + round % 5;
@@ -50,18 +47,22 @@ TEST(ExactAgreesWithFloat, WhereTheFloatResultsAreExact) {
         const exact::Rational d = exact::determinant(exactly);
         if (!isPowerOfTwo(d)) continue;
         ASSERT_TRUE(sameValue(mat::determinant(floats, n), d)) << "order " << n;
-        const auto inv = mat::inverse(floats, n, sink);
+        const auto inv = mat::inverse(floats, n);
         ASSERT_TRUE(inv);
-        const exact::Inverse expected = exact::inverse(exactly);
+        ASSERT_TRUE(sameValue(inv->determinant, d)) << "order " << n;
+        const exact::Solution expected = exact::solve(exactly);
+        ASSERT_TRUE(expected.inverse);
         for (int i = 1; i <= n; ++i) {
-            for (int j = 1; j <= n; ++j)
-                EXPECT_TRUE(sameValue((*inv)(i, j), expected.inverse(i, j)))
-                    << "order " << n << " cell " << i << ", " << j << ": " << (*inv)(i, j)
-                    << " against " << exact::text(expected.inverse(i, j));
+            for (int j = 1; j <= n; ++j) {
+                EXPECT_TRUE(sameValue(inv->adjugate(i, j), expected.inverse->adjugate(i, j)))
+                    << "order " << n << " adjugate cell " << i << ", " << j;
+                EXPECT_TRUE(sameValue(inv->inverse(i, j), expected.inverse->inverse(i, j)))
+                    << "order " << n << " cell " << i << ", " << j << ": " << inv->inverse(i, j)
+                    << " against " << exact::text(expected.inverse->inverse(i, j));
+            }
         }
         ++compared;
     }
-    std::fclose(sink);
     EXPECT_GT(compared, 60) << "too few matrices with a power-of-two determinant";
 }
 

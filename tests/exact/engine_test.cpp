@@ -13,6 +13,7 @@
 namespace exact {
 namespace {
 
+using test::inverseOf;
 using test::matrixOf;
 using test::randomMatrix;
 using test::textsOf;
@@ -74,17 +75,17 @@ TEST(ExactDeterminant, OrdersBelowOneGiveZeroAsTheFloatDeterminantDoes) {
 
 TEST(ExactInverse, KnownAdjugatesAndInverses) {
     const Matrix m = matrixOf({{"1", "2"}, {"3", "4"}});
-    const Inverse inv = inverse(m);
+    const Inverse inv = inverseOf(m);
     EXPECT_EQ(textsOf(inv.adjugate), (Texts{{"4", "-2"}, {"-3", "1"}}));
     EXPECT_EQ(textsOf(inv.inverse), (Texts{{"-2", "1"}, {"3/2", "-1/2"}}));
     const Matrix quarter = matrixOf({{"4"}});
-    const Inverse q = inverse(quarter);
+    const Inverse q = inverseOf(quarter);
     EXPECT_EQ(textsOf(q.adjugate), (Texts{{"1"}}));
     EXPECT_EQ(textsOf(q.inverse), (Texts{{"1/4"}}));
     const Matrix swap = matrixOf({{"0", "2"}, {"1/3", "0"}});
-    EXPECT_EQ(textsOf(inverse(swap).inverse), (Texts{{"0", "3"}, {"1/2", "0"}}));
+    EXPECT_EQ(textsOf(inverseOf(swap).inverse), (Texts{{"0", "3"}, {"1/2", "0"}}));
     // Integer rows with a row swap: the adjugate's sign comes from the swap.
-    const Inverse swapped = inverse(matrixOf({{"0", "2"}, {"3", "4"}}));
+    const Inverse swapped = inverseOf(matrixOf({{"0", "2"}, {"3", "4"}}));
     EXPECT_EQ(textsOf(swapped.adjugate), (Texts{{"4", "-2"}, {"-3", "0"}}));
     EXPECT_EQ(textsOf(swapped.inverse), (Texts{{"-2/3", "1/3"}, {"1/2", "0"}}));
 }
@@ -185,7 +186,7 @@ TEST_P(ExactIdentities, HoldOnRandomMatrices) {
         for (int j = 1; j <= n && n > 1; ++j) std::swap(swapped(1, j), swapped(n, j));
         EXPECT_EQ(determinant(swapped), n > 1 ? Rational{-d} : d) << "row swap";
         if (d == 0) continue;
-        const Inverse inv = inverse(a);
+        const Inverse inv = inverseOf(a);
         EXPECT_EQ(textsOf(test::product(a, inv.inverse)), textsOf(test::identity(n)));
         EXPECT_EQ(textsOf(test::product(inv.inverse, a)), textsOf(test::identity(n)));
         for (int i = 1; i <= n; ++i) {

@@ -1,6 +1,8 @@
 // Exact matrices for the tests: literal ones, random ones and their products.
 #include "tests/exact/exact_support.hpp"
 
+#include <utility>
+
 namespace exact::test {
 namespace {
 
@@ -57,6 +59,10 @@ Matrix identity(int n) {
     Matrix m{n};
     for (int i = 1; i <= n; ++i) m(i, i) = 1;
     return m;
+}
+
+Inverse inverseOf(const Matrix& m) {
+    return std::move(*solve(m).inverse);
 }
 
 }  // namespace exact::test

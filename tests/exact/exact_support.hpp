@@ -19,6 +19,9 @@ namespace exact::test {
 // Entries p/q with p in -9..9 and q in 1..maxDenominator.
 [[nodiscard]] Matrix randomMatrix(int n, std::mt19937& random, int maxDenominator);
 
+// The adjugate and the inverse of a matrix whose determinant is not zero.
+[[nodiscard]] Inverse inverseOf(const Matrix& m);
+
 [[nodiscard]] Matrix product(const Matrix& a, const Matrix& b);
 [[nodiscard]] Matrix identity(int n);
 

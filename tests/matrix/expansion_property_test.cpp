@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 #include "matrix/determinant.hpp"
@@ -222,23 +221,20 @@ TEST_P(ExpansionProperty, DeterminantMatchesTheRecursion) {
 
 TEST_P(ExpansionProperty, InverseMatchesTheRecursion) {
     const Budget b = GetParam();
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    ASSERT_NE(sink, nullptr);
     for (int k = 0; k < b.inverses; ++k) {
         const unsigned seed = static_cast<unsigned>(7000 + 1000 * b.order + k);
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
         const auto slow = reference::inverse(m, b.order);
         const unsigned threads = threadsFor(k);
-        const auto fast = mat::inverse(m, b.order, sink, {.threads = threads});
+        const auto fast = mat::inverse(m, b.order, {.threads = threads});
         ASSERT_EQ(fast.has_value(), slow.has_value()) << "seed " << seed;
         for (int i = 1; fast && i <= b.order; ++i) {
             for (int j = 1; j <= b.order; ++j) {
-                EXPECT_TRUE(sameResult((*fast)(i, j), (*slow)(i, j)))
+                EXPECT_TRUE(sameResult(fast->inverse(i, j), (*slow)(i, j)))
                     << "seed " << seed << ", " << threads << " threads, entry " << i << "," << j;
             }
         }
     }
-    std::fclose(sink);
 }
 
 // The minors before their signs and the division, with each rounding step:
@@ -270,20 +266,18 @@ TEST(ExpansionThreads, ThreadsThatCannotStartLeaveTheWorkToTheOthers) {
     const int n = 12;
     const mat::Matrix m = MatrixMaker{42}.make(n);
     const mat::Matrix d = MatrixMaker{43}.make(n);
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    ASSERT_NE(sink, nullptr);
     const float alone = mat::determinant(d, n, {.threads = 1});
-    const auto inverseAlone = mat::inverse(m, n, sink, {.threads = 1});
+    const auto inverseAlone = mat::inverse(m, n, {.threads = 1});
     ASSERT_TRUE(inverseAlone.has_value());
     for (const unsigned startable : {0u, 1u, 2u}) {
         const mat::Options options{.threads = 4, .startableHelpers = startable};
         EXPECT_EQ(bits(mat::determinant(d, n, options)), bits(alone)) << startable;
-        const auto inv = mat::inverse(m, n, sink, options);
+        const auto inv = mat::inverse(m, n, options);
         ASSERT_TRUE(inv.has_value());
-        EXPECT_EQ(testing_support::bitRows(*inv, n), testing_support::bitRows(*inverseAlone, n))
+        EXPECT_EQ(testing_support::bitRows(inv->inverse, n),
+                  testing_support::bitRows(inverseAlone->inverse, n))
             << startable << " helpers started";
     }
-    std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ExpansionProperty, ::testing::ValuesIn(kBudgets),

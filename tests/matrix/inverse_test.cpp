@@ -1,137 +1,123 @@
-// The inverse by adjugate: its bits, what it prints, and its zero-determinant guard.
+// The inverse by adjugate: the determinant, adjugate and inverse it returns, bit for bit.
 #include "matrix/inverse.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <limits>
 #include <new>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "present/print_matrix.hpp"
-#include "tests/support/capture.hpp"
+#include "matrix/determinant.hpp"
 #include "tests/support/matrices.hpp"
 
 namespace {
 
 using testing_support::bitRows;
 using testing_support::bits;
-using testing_support::captured;
 using testing_support::matrixOf;
 using Rows = std::vector<std::vector<float>>;
 
-struct Outcome {
-    std::optional<mat::Matrix> result;
-    std::string printed;
+// One matrix and the three results expected of it, compared as bit patterns.
+struct Case {
+    std::string name;
+    Rows source;
+    float determinant;
+    Rows adjugate;
+    Rows inverse;
 };
 
-class InverseTest : public ::testing::Test {
-protected:
-    void TearDown() override { mat::fractionMode = false; }
+const float kInf = std::numeric_limits<float>::infinity();
 
-    static Outcome invert(const mat::Matrix& m, int n) {
-        Outcome o;
-        o.printed = captured([&](std::FILE* out) { o.result = mat::inverse(m, n, out); });
-        return o;
-    }
-};
-
-TEST_F(InverseTest, TwoByTwoPrintsTheAdjugateThenTheHeading) {
-    const mat::Matrix m = matrixOf({{1, 2}, {3, 4}});
-    const Outcome o = invert(m, 2);
-    ASSERT_TRUE(o.result);
-    EXPECT_EQ(o.printed,
-              "\nDeterm*(Matrix ^ -1):\n   4.00   -2.00 \n  -3.00    1.00 \n\n\nMatrix ^ -1:\n");
-    EXPECT_EQ(bitRows(*o.result, 2), bitRows(matrixOf({{-2, 1}, {1.5f, -0.5f}}), 2));
-}
-
-TEST_F(InverseTest, OrderOneHasTheAdjugateOne) {
-    for (const auto& [entry, inv] : {std::pair{4.0f, 0.25f}, std::pair{-2.0f, -0.5f}}) {
-        const Outcome o = invert(matrixOf({{entry}}), 1);
-        ASSERT_TRUE(o.result);
-        EXPECT_EQ(o.printed, "\nDeterm*(Matrix ^ -1):\n   1.00 \n\n\nMatrix ^ -1:\n");
-        EXPECT_EQ(bits((*o.result)(1, 1)), bits(inv));
-    }
-}
-
-TEST_F(InverseTest, ZeroMinorsAtOddPositionsAreNegativeZeros) {
-    const Outcome swap = invert(matrixOf({{0, 1}, {1, 0}}), 2);
-    ASSERT_TRUE(swap.result);
-    EXPECT_EQ(swap.printed,
-              "\nDeterm*(Matrix ^ -1):\n   0.00   -1.00 \n  -1.00    0.00 \n\n\nMatrix ^ -1:\n");
-    EXPECT_EQ(bitRows(*swap.result, 2), bitRows(matrixOf({{-0.0f, 1}, {1, -0.0f}}), 2));
-
-    const Outcome perm = invert(matrixOf({{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}), 3);
-    ASSERT_TRUE(perm.result);
-    EXPECT_EQ(perm.printed,
-              "\nDeterm*(Matrix ^ -1):\n   0.00   -0.00   -1.00 \n  -0.00   -1.00   -0.00 \n"
-              "  -1.00   -0.00    0.00 \n\n\nMatrix ^ -1:\n");
-    EXPECT_EQ(bitRows(*perm.result, 3),
-              bitRows(matrixOf({{-0.0f, 0, 1}, {0, 1, 0}, {1, 0, -0.0f}}), 3));
-}
-
-TEST_F(InverseTest, NearlySingularMatrixStillInverts) {
-    const Outcome o = invert(matrixOf({{0.1f, 0.2f}, {0.3f, 0.6f}}), 2);
-    ASSERT_TRUE(o.result);
-    EXPECT_EQ(bitRows(*o.result, 2),
-              bitRows(matrixOf({{-671088640, 223696208}, {335544320, -111848104}}), 2));
-    EXPECT_EQ(o.printed,
-              "\nDeterm*(Matrix ^ -1):\n   0.60   -0.20 \n  -0.30    0.10 \n\n\nMatrix ^ -1:\n");
-}
-
-TEST_F(InverseTest, QuotientsBeyondTheFloatRangeBecomeInfinite) {
+const Case kCases[] = {
+    {"two by two", {{1, 2}, {3, 4}}, -2, {{4, -2}, {-3, 1}}, {{-2, 1}, {1.5f, -0.5f}}},
+    // The minor of the single entry is empty: the adjugate is 1.
+    {"order one", {{4}}, 4, {{1}}, {{0.25f}}},
+    {"order one, negative", {{-2}}, -2, {{1}}, {{-0.5f}}},
+    // A zero minor at an odd position is -1 times +0: a negative zero.
+    {"swap", {{0, 1}, {1, 0}}, -1, {{0, -1}, {-1, 0}}, {{-0.0f, 1}, {1, -0.0f}}},
+    {"reversal",
+     {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},
+     -1,
+     {{0, -0.0f, -1}, {-0.0f, -1, -0.0f}, {-1, -0.0f, 0}},
+     {{-0.0f, 0, 1}, {0, 1, 0}, {1, 0, -0.0f}}},
+    // The determinant's running sum leaves a rounding error, not zero:
+    // -8.940697e-10, the float with these bits.
+    {"nearly singular",
+     {{0.1f, 0.2f}, {0.3f, 0.6f}},
+     testing_support::fromBits(0xB075C290u),
+     {{0.6f, -0.2f}, {-0.3f, 0.1f}},
+     {{-671088640, 223696208}, {335544320, -111848104}}},
     // A subnormal determinant against a minor of 1: 1 / 1e-39 leaves the float range.
-    const mat::Matrix m = matrixOf({{1, 0}, {0, 1e-39f}});
-    const Outcome o = invert(m, 2);
-    ASSERT_TRUE(o.result);
-    EXPECT_EQ(bitRows(*o.result, 2),
-              bitRows(matrixOf({{1, -0.0f}, {-0.0f, std::numeric_limits<float>::infinity()}}), 2));
-    const std::string cells = captured([&](std::FILE* out) {
-        present::printMatrix(*o.result, 2, false, out);
-        present::printMatrix(*o.result, 2, true, out);
-    });
-    EXPECT_EQ(cells, "   1.00   -0.00 \n  -0.00     inf \n\n1   0   \n0   n/a   \n\n");
+    {"quotient beyond the float range",
+     {{1, 0}, {0, 1e-39f}},
+     1e-39f,
+     {{1e-39f, -0.0f}, {-0.0f, 1}},
+     {{1, -0.0f}, {-0.0f, kInf}}},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(InverseTest, InvalidQuotientIsTheNegativeDefaultNanEverywhere) {
+class InverseResult : public ::testing::TestWithParam<Case> {};
+
+TEST_P(InverseResult, DeterminantAdjugateAndInverseBits) {
+    const Case& c = GetParam();
+    const int n = static_cast<int>(c.source.size());
+    const mat::Matrix m = matrixOf(c.source);
+    const auto before = bitRows(m, n);
+    const auto inv = mat::inverse(m, n);
+    ASSERT_TRUE(inv);
+    EXPECT_EQ(bits(inv->determinant), bits(c.determinant));
+    EXPECT_EQ(bitRows(inv->adjugate, n), bitRows(matrixOf(c.adjugate), n));
+    EXPECT_EQ(bitRows(inv->inverse, n), bitRows(matrixOf(c.inverse), n));
+    EXPECT_EQ(bitRows(m, n), before) << "the source matrix is left unchanged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrices, InverseResult, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char ch : info.param.name)
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+TEST(Inverse, DeterminantIsTheDeterminantProgramsBits) {
+    const mat::Matrix m = matrixOf({{2, -1, 0.5f}, {0.25f, 3, 7}, {1, 1, -4}});
+    const auto inv = mat::inverse(m, 3);
+    ASSERT_TRUE(inv);
+    EXPECT_EQ(bits(inv->determinant), bits(mat::determinant(m, 3)));
+}
+
+TEST(Inverse, InvalidQuotientIsTheNegativeDefaultNanEverywhere) {
     // Both products of the first row overflow: the determinant and the
     // minors of the second row are infinite, and inf / inf is invalid.
-    const float inf = std::numeric_limits<float>::infinity();
-    const mat::Matrix m = matrixOf({{inf, 0}, {0, 2}});
-    const Outcome o = invert(m, 2);
-    ASSERT_TRUE(o.result);
-    EXPECT_EQ(bits((*o.result)(2, 2)), 0xFFC00000u);
-    EXPECT_EQ(bits((*o.result)(1, 1)), bits(0.0f));
+    const mat::Matrix m = matrixOf({{kInf, 0}, {0, 2}});
+    const auto inv = mat::inverse(m, 2);
+    ASSERT_TRUE(inv);
+    EXPECT_EQ(bits(inv->inverse(2, 2)), 0xFFC00000u);
+    EXPECT_EQ(bits(inv->inverse(1, 1)), bits(0.0f));
 }
 
-TEST_F(InverseTest, ZeroDeterminantWritesTheMessageAndGivesNoMatrix) {
+TEST(Inverse, NoneForAZeroDeterminantOrAnOrderBelowOne) {
     const mat::Matrix singular = matrixOf({{1, 2}, {2, 4}});
+    const mat::Matrix zero = matrixOf({{0}});
     const mat::Matrix empty = mat::allocMatrix(0);
     const mat::Matrix none = mat::allocMatrix(-1);
-    for (const auto& [m, n] :
-         {std::pair{&singular, 2}, std::pair{&empty, 0}, std::pair{&none, -1}}) {
-        const Outcome o = invert(*m, n);
-        EXPECT_FALSE(o.result) << "order " << n;
-        EXPECT_EQ(o.printed, "\nDeterm of the source matrix is zero.\n") << "order " << n;
+    for (const auto& [m, n] : {std::pair{&singular, 2}, std::pair{&zero, 1}, std::pair{&empty, 0},
+                               std::pair{&none, -1}}) {
+        EXPECT_FALSE(mat::inverse(*m, n)) << "order " << n;
     }
 }
 
-TEST_F(InverseTest, FractionModeGivesTheSameBitsAndOnlyTheHeading) {
-    const mat::Matrix m = matrixOf({{2, -1, 0.5f}, {0.25f, 3, 7}, {1, 1, -4}});
-    const auto before = bitRows(m, 3);
-    const Outcome plain = invert(m, 3);
-    mat::fractionMode = true;
-    const Outcome fractions = invert(m, 3);
-    ASSERT_TRUE(plain.result && fractions.result);
-    EXPECT_EQ(bitRows(*fractions.result, 3), bitRows(*plain.result, 3));
-    EXPECT_EQ(fractions.printed, "\nMatrix ^ -1:\n");
-    EXPECT_NE(plain.printed.find("Determ*(Matrix ^ -1):"), std::string::npos);
-    EXPECT_EQ(bitRows(m, 3), before) << "the source matrix is left unchanged";
-}
-
-TEST_F(InverseTest, RefusesAnOrderWhoseTablesCannotFitBeforePrintingAnything) {
+TEST(Inverse, RefusesAnOrderWhoseTablesCannotFit) {
     const mat::Matrix m = mat::allocMatrix(40);
-    std::string printed = captured(
-        [&](std::FILE* out) { EXPECT_THROW((void)mat::inverse(m, 40, out), std::bad_alloc); });
-    EXPECT_EQ(printed, "");
+    EXPECT_THROW((void)mat::inverse(m, 40), std::bad_alloc);
 }
 
 TEST(Power, RepeatedMultiplication) {

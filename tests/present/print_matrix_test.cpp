@@ -93,4 +93,19 @@ TEST(PrintMatrix, NonFiniteCells) {
     EXPECT_EQ(printed(m, 2, kFractions), "n/a   n/a   \nn/a   n/a   \n\n");
 }
 
+// The rows alone, as the determinant program echoes its matrix: the same
+// cells without the closing empty line, and nothing at all without rows.
+TEST(PrintRows, TheBlockWithoutItsClosingLine) {
+    const auto rows = [](const mat::Matrix& m, int n, bool asFractions) {
+        return testing_support::captured(
+            [&](std::FILE* stream) { present::printRows(m, n, asFractions, stream); });
+    };
+    const mat::Matrix m = matrixOf({{0.5f, -0.25f}, {3.0f, -0.0f}});
+    EXPECT_EQ(rows(m, 2, kPlain), "   0.50   -0.25 \n   3.00   -0.00 \n");
+    EXPECT_EQ(rows(m, 2, kFractions), "1/2   -1/4   \n3   0   \n");
+    const mat::Matrix noRows;
+    EXPECT_EQ(rows(noRows, 0, kPlain), "");
+    EXPECT_EQ(rows(noRows, -1, kPlain), "");
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace console {
+namespace present {
 
 // The text of `value` with `precision` decimals, right-aligned in `width`
 // characters, exactly as glibc's printf("%*.*f") writes it. mingw-w64's
@@ -29,4 +29,4 @@ namespace console {
     return text;
 }
 
-}  // namespace console
+}  // namespace present

@@ -1,5 +1,5 @@
 // The exact cells: lowest terms, the sign on the numerator, columns as wide as their widest cell.
-#include "exact/print.hpp"
+#include "present/exact_cells.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace exact {
 namespace {
 
 std::string printed(const Matrix& m) {
-    return testing_support::captured([&](std::FILE* out) { printRows(m, out); });
+    return testing_support::captured([&](std::FILE* out) { present::printExactRows(m, out); });
 }
 
 TEST(ExactCells, SmallIntegersReadLikeThePlainLayoutWithoutDecimals) {

@@ -5,16 +5,16 @@
 
 #include "exact/matrix.hpp"
 
-namespace exact {
+namespace present {
 
 // The narrowest a cell may be, so that small integers line up as the
 // float cells ("%7.2f ") do.
-inline constexpr std::size_t kMinCellWidth = 7;
+inline constexpr std::size_t kExactMinCellWidth = 7;
 
 // Rows 1..n of m, each cell the exact value ("-2", "3/2") right-aligned in
 // a field as wide as the widest cell of its column and at least
-// kMinCellWidth, then one blank; a line break after each row. Nothing for
+// kExactMinCellWidth, then one blank; a line break after each row. Nothing for
 // a matrix without entries.
-void printRows(const Matrix& m, std::FILE* out = stdout);
+void printExactRows(const exact::Matrix& m, std::FILE* out = stdout);
 
-}  // namespace exact
+}  // namespace present

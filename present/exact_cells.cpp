@@ -1,13 +1,15 @@
 // Printing an exact matrix with columns as wide as their widest cell.
-#include "exact/print.hpp"
+#include "present/exact_cells.hpp"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-namespace exact {
-
+namespace present {
 namespace {
+
+using exact::Integer;
+using exact::Rational;
 
 // The last denominator written, with its digits.
 struct Denominator {
@@ -17,13 +19,13 @@ struct Denominator {
 
 // The text of q at the end of texts.
 void appendCell(std::string& texts, const Rational& q, Denominator& last) {
-    appendText(texts, numeratorOf(q));
-    const Integer& den = denominatorOf(q);
+    exact::appendText(texts, exact::numeratorOf(q));
+    const Integer& den = exact::denominatorOf(q);
     if (den == 1) return;
     if (last.digits.empty() || den != last.value) {
         last.value = den;
         last.digits.clear();
-        appendText(last.digits, den);
+        exact::appendText(last.digits, den);
     }
     texts += '/';
     texts += last.digits;
@@ -31,13 +33,13 @@ void appendCell(std::string& texts, const Rational& q, Denominator& last) {
 
 }  // namespace
 
-void printRows(const Matrix& m, std::FILE* out) {
+void printExactRows(const exact::Matrix& m, std::FILE* out) {
     const int n = m.order();
     // Every cell's text in one string, cell c ending at ends[c].
     std::string texts;
     std::vector<std::size_t> ends;
     ends.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-    std::vector<std::size_t> widths(static_cast<std::size_t>(n), kMinCellWidth);
+    std::vector<std::size_t> widths(static_cast<std::size_t>(n), kExactMinCellWidth);
     // The cells of an inverse mostly share one denominator: its digits are
     // made once and copied after that.
     Denominator denominator;
@@ -66,4 +68,4 @@ void printRows(const Matrix& m, std::FILE* out) {
     }
 }
 
-}  // namespace exact
+}  // namespace present
