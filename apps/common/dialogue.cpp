@@ -1,9 +1,8 @@
 // Reading the source matrix and the closing question, shared by both programs.
 #include "apps/common/dialogue.hpp"
 
-#include <cstdio>
-#include <new>
 #include <string>
+#include <utility>
 
 #include "apps/common/progress.hpp"
 #include "console/messages.hpp"
@@ -11,55 +10,38 @@
 #include "matrix/determinant.hpp"
 
 namespace dialogue {
-namespace {
-
-std::optional<mat::Matrix> allocateFor(console::Prompter& prompter, int order) {
-    try {
-        return mat::allocMatrix(order);
-    } catch (const std::bad_alloc&) {
-        prompter.report(console::message::kNoMemoryMatrix, std::to_string(order));
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 std::string entryPrompt(int i, int j) {
     return std::to_string(i) + ", " + std::to_string(j) + ": ";
 }
 
-std::optional<Source> readSource(console::Prompter& prompter) {
-    std::optional<mat::Matrix> matrix;
-    int order = 0;
-    while (!matrix) {
-        const auto typed = prompter.askInt("Enter size of matrix:\n");
-        if (!typed) return std::nullopt;
-        order = *typed;
-        matrix = allocateFor(prompter, order);
-    }
-    prompter.lead("Enter matrix:\n");
-    for (int i = 1; i <= order; ++i) {
-        for (int j = 1; j <= order; ++j) {
-            const auto entry = prompter.askFloat(entryPrompt(i, j));
-            if (!entry) return std::nullopt;
-            (*matrix)(i, j) = *entry;
-        }
-    }
-    return Source{std::move(*matrix), order};
+void reportNoMatrix(console::Prompter& prompter, int order) {
+    prompter.report(console::message::kNoMemoryMatrix, std::to_string(order));
 }
 
 void reportNoMemory(console::Prompter& prompter, int order) {
     prompter.report(console::message::kNoMemoryCompute, std::to_string(order));
 }
 
+std::optional<Source> readSource(console::Prompter& prompter) {
+    auto read = readMatrix<mat::Matrix>(
+        prompter,
+        [&](int order) {
+            return guarded([&] { return mat::allocMatrix(order); },
+                           [&] { reportNoMatrix(prompter, order); });
+        },
+        [&](const std::string& prompt) { return prompter.askFloat(prompt); });
+    if (!read) return std::nullopt;
+    return Source{std::move(read->first), read->second};
+}
+
 std::optional<float> guardedDeterminant(console::Prompter& prompter, const Source& source) {
-    try {
-        ProgressLine progress;
-        return mat::determinant(source.matrix, source.order, {.progress = &progress});
-    } catch (const std::bad_alloc&) {
-        reportNoMemory(prompter, source.order);
-        return std::nullopt;
-    }
+    return guarded(
+        [&] {
+            ProgressLine progress;
+            return mat::determinant(source.matrix, source.order, {.progress = &progress});
+        },
+        [&] { reportNoMemory(prompter, source.order); });
 }
 
 Next askAnother(console::Terminal& terminal, console::Prompter& prompter) {

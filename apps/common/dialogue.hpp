@@ -2,9 +2,11 @@
 // computing under a memory guard and the closing question.
 #pragma once
 
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/prompter.hpp"
 #include "console/terminal.hpp"
@@ -20,6 +22,52 @@ struct Source {
 // The prompt of entry (i, j): "1, 2: ".
 [[nodiscard]] std::string entryPrompt(int i, int j);
 
+// Reports that a matrix of this order does not fit in memory.
+void reportNoMatrix(console::Prompter& prompter, int order);
+
+// Reports that the computation for this order does not fit in memory.
+void reportNoMemory(console::Prompter& prompter, int order);
+
+// What `work` returns, or nothing after `report` when the memory it needs
+// cannot be had: the one memory guard of both modes' allocations and
+// computations.
+template <class Work, class Report>
+[[nodiscard]] auto guarded(Work work, Report report) -> std::optional<decltype(work())> {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        report();
+        return std::nullopt;
+    }
+}
+
+// The reading of a matrix in both modes: the order asked until `allocate`
+// gives a matrix of it (or has reported why not), then every entry row by row,
+// read by `askEntry` from its prompt. Nothing when the input ended or the
+// output failed.
+template <class Matrix, class Allocate, class AskEntry>
+[[nodiscard]] std::optional<std::pair<Matrix, int>> readMatrix(console::Prompter& prompter,
+                                                               Allocate allocate,
+                                                               AskEntry askEntry) {
+    std::optional<Matrix> matrix;
+    int order = 0;
+    while (!matrix) {
+        const auto typed = prompter.askInt("Enter size of matrix:\n");
+        if (!typed) return std::nullopt;
+        order = *typed;
+        matrix = allocate(order);
+    }
+    prompter.lead("Enter matrix:\n");
+    for (int i = 1; i <= order; ++i) {
+        for (int j = 1; j <= order; ++j) {
+            auto entry = askEntry(entryPrompt(i, j));
+            if (!entry) return std::nullopt;
+            (*matrix)(i, j) = std::move(*entry);
+        }
+    }
+    return std::pair<Matrix, int>{std::move(*matrix), order};
+}
+
 // Asks the order until a matrix of it can be allocated, then every entry row
 // by row. Nothing when the input ended or the output failed.
 [[nodiscard]] std::optional<Source> readSource(console::Prompter& prompter);
@@ -27,9 +75,6 @@ struct Source {
 // The determinant, or nothing after a message when its working memory cannot be had.
 [[nodiscard]] std::optional<float> guardedDeterminant(console::Prompter& prompter,
                                                       const Source& source);
-
-// Reports that the computation for this order does not fit in memory.
-void reportNoMemory(console::Prompter& prompter, int order);
 
 // failed: the input ended or the output could not be written, already reported.
 enum class Next { another, end, failed };

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 #include <string>
+#include <utility>
 
 #include "apps/common/dialogue.hpp"
-#include "console/messages.hpp"
 #include "exact/read.hpp"
 #include "matrix/system.hpp"
 #include "present/determinant_line.hpp"
@@ -19,43 +18,23 @@ std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int orde
     // The matrix and all the numbers after it in memory mapped in at once;
     // never more than a small part of what may still be had.
     mat::sys::prepareHeap(std::min(exact::workingBytes(order), mat::sys::memoryBound() / 4));
-    try {
-        return exact::Matrix{order};
-    } catch (const std::bad_alloc&) {
-        prompter.report(console::message::kNoMemoryMatrix, std::to_string(order));
-        return std::nullopt;
-    }
+    return guarded([&] { return exact::Matrix{order}; }, [&] { reportNoMatrix(prompter, order); });
 }
 
 }  // namespace
 
 std::optional<exact::Matrix> readExactSource(console::Prompter& prompter) {
-    std::optional<exact::Matrix> matrix;
-    while (!matrix) {
-        const auto typed = prompter.askInt("Enter size of matrix:\n");
-        if (!typed) return std::nullopt;
-        matrix = allocateExact(prompter, *typed);
-    }
-    prompter.lead("Enter matrix:\n");
-    const int n = matrix->order();
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            auto entry = prompter.ask(entryPrompt(i, j), &exact::scanRational);
-            if (!entry) return std::nullopt;
-            (*matrix)(i, j) = std::move(*entry);
-        }
-    }
-    return matrix;
+    auto read = readMatrix<exact::Matrix>(
+        prompter, [&](int order) { return allocateExact(prompter, order); },
+        [&](const std::string& prompt) { return prompter.ask(prompt, &exact::scanRational); });
+    if (!read) return std::nullopt;
+    return std::move(read->first);
 }
 
 std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompter,
                                                        const exact::Matrix& m) {
-    try {
-        return exact::determinant(m);
-    } catch (const std::bad_alloc&) {
-        reportNoMemory(prompter, m.order());
-        return std::nullopt;
-    }
+    return guarded([&] { return exact::determinant(m); },
+                   [&] { reportNoMemory(prompter, m.order()); });
 }
 
 void printExactDeterminant(const exact::Rational& d) {

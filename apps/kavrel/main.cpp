@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
@@ -20,18 +21,17 @@ namespace {
 // message, when its working memory could not be had or the determinant is zero.
 std::optional<mat::Inverse> computeInverse(console::Prompter& prompter,
                                            const dialogue::Source& source) {
-    std::optional<mat::Inverse> inv;
-    try {
-        dialogue::ProgressLine progress;
-        inv = mat::inverse(source.matrix, source.order, {.progress = &progress});
-    } catch (const std::bad_alloc&) {
-        dialogue::reportNoMemory(prompter, source.order);
-        return std::nullopt;
-    }
+    auto inv = dialogue::guarded(
+        [&] {
+            dialogue::ProgressLine progress;
+            return mat::inverse(source.matrix, source.order, {.progress = &progress});
+        },
+        [&] { dialogue::reportNoMemory(prompter, source.order); });
+    if (!inv) return std::nullopt;
     // Only asked for a determinant other than zero, which the inverse finds
     // alike; said all the same rather than showing nothing.
-    if (!inv) std::fputs("\nDeterm of the source matrix is zero.\n", stdout);
-    return inv;
+    if (!*inv) std::fputs("\nDeterm of the source matrix is zero.\n", stdout);
+    return std::move(*inv);
 }
 
 void printInverse(const mat::Inverse& inv, int order, bool asFractions) {
