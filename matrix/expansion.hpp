@@ -60,15 +60,6 @@ inline constexpr Binomials kBinomials = pascal();
     return kBinomials(a, b);
 }
 
-// The rank of a set among the sets of its size.
-[[nodiscard]] constexpr Rank rankOf(Mask set) noexcept {
-    Rank r = 0;
-    for (int position = 1, column = 0; set != 0; ++column, set >>= 1) {
-        if (set & 1) r += binomial(column, position++);
-    }
-    return r;
-}
-
 // Where the sets of each size start in a table of order n: size 0 at 0,
 // size 1 at 1, ..., the whole set last, at 2^n - 1.
 [[nodiscard]] constexpr Rank offsetOf(int n, int size) noexcept {

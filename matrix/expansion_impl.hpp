@@ -43,7 +43,8 @@ inline constexpr int kChunkBits = 6;
     return ripple | (((x ^ ripple) >> 2) >> std::countr_zero(low | Mask{1} << 63));
 }
 
-// rankOf() with the binomials from the table rather than computed.
+// The rank of a set among the sets of its size: C(c, k) summed over its
+// members, the k-th lowest at column c.
 [[nodiscard]] inline Rank rankByTable(Mask set) noexcept {
     Rank r = 0;
     int position = 0;

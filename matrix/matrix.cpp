@@ -1,7 +1,6 @@
-// Allocation, copy and minor extraction of the square matrix store.
+// Allocation and release of the square matrix store.
 #include "matrix/matrix.hpp"
 
-#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -31,22 +30,6 @@ Matrix allocMatrix(int n) {
 
 void freeMatrix(Matrix& m) noexcept {
     m = Matrix{};
-}
-
-void copyMatrix(Matrix& dst, const Matrix& src, int n) noexcept {
-    for (int i = 1; i <= n; ++i) {
-        std::copy_n(&src(i, 1), n, &dst(i, 1));
-    }
-}
-
-Matrix& cutMinor(Matrix& m, int n, int row, int col) noexcept {
-    for (int c = 1; c <= n; ++c) {
-        for (int k = row; k < n; ++k) m(k, c) = m(k + 1, c);
-    }
-    for (int r = 1; r <= n; ++r) {
-        for (int k = col; k < n; ++k) m(r, k) = m(r, k + 1);
-    }
-    return m;
 }
 
 }  // namespace mat

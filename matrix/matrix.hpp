@@ -31,9 +31,6 @@ public:
         return cells_[index(i, j)];
     }
 
-    // The order the matrix was allocated with; -1 for a matrix without rows.
-    [[nodiscard]] int capacity() const noexcept { return static_cast<int>(stride_) - 1; }
-
 private:
     friend Matrix allocMatrix(int n);
     Matrix(std::unique_ptr<float[]> cells, std::size_t stride) noexcept
@@ -54,12 +51,5 @@ private:
 
 // Releases the matrix now rather than at the end of its scope.
 void freeMatrix(Matrix& m) noexcept;
-
-// Copies entries [1..n][1..n] of src into dst as bit patterns.
-void copyMatrix(Matrix& dst, const Matrix& src, int n) noexcept;
-
-// Deletes row `row` and column `col` from the order-n block of m in place;
-// afterwards the top-left block of order n-1 is the minor of that entry.
-Matrix& cutMinor(Matrix& m, int n, int row, int col) noexcept;
 
 }  // namespace mat

@@ -177,8 +177,9 @@ std::vector<float> referenceMinors(const mat::Matrix& m, int n) {
     mat::Matrix scratch = mat::allocMatrix(n);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            mat::copyMatrix(scratch, m, n);
-            minors.push_back(reference::determinant(mat::cutMinor(scratch, n, i, j), n - 1));
+            testing_support::copyMatrix(scratch, m, n);
+            minors.push_back(
+                reference::determinant(testing_support::cutMinor(scratch, n, i, j), n - 1));
         }
     }
     return minors;

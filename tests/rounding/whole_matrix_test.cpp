@@ -12,6 +12,7 @@
 #include "matrix/running_sum.hpp"
 #include "tests/rounding/exact_sum.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/matrices.hpp"
 #include "tests/support/reference.hpp"
 
 namespace {
@@ -40,9 +41,9 @@ std::vector<std::uint32_t> inverseParts(const Square& entries, int n, Step step)
     mat::Matrix scratch = mat::allocMatrix(n);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            mat::copyMatrix(scratch, m, n);
-            out.push_back(
-                bits(reference::determinant(mat::cutMinor(scratch, n, i, j), n - 1, step)));
+            testing_support::copyMatrix(scratch, m, n);
+            out.push_back(bits(
+                reference::determinant(testing_support::cutMinor(scratch, n, i, j), n - 1, step)));
         }
     }
     return out;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "matrix/inverse.hpp"
+#include "tests/support/matrices.hpp"
 
 namespace reference {
 
@@ -12,8 +13,8 @@ float determinant(const mat::Matrix& m, int n, Step step) {
     float sum = +0.0f;
     if (n >= 2) {
         for (int i = 1; i <= n; ++i) {
-            mat::copyMatrix(scratch, m, n);
-            mat::cutMinor(scratch, n, 1, i);
+            testing_support::copyMatrix(scratch, m, n);
+            testing_support::cutMinor(scratch, n, 1, i);
             sum = step(sum, determinant(scratch, n - 1, step), m(1, i), i % 2 == 0);
         }
     }
@@ -28,8 +29,8 @@ std::optional<mat::Matrix> inverse(const mat::Matrix& m, int n) {
     mat::Matrix scratch = mat::allocMatrix(n);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            mat::copyMatrix(scratch, m, n);
-            mat::cutMinor(scratch, n, i, j);
+            testing_support::copyMatrix(scratch, m, n);
+            testing_support::cutMinor(scratch, n, i, j);
             const float minor = n == 1 ? 1.0f : determinant(scratch, n - 1);
             r(i, j) = mat::power(-1.0f, i + j) * minor;
         }
