@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <random>
+#include <string>
 
 #include "matrix/determinant.hpp"
 #include "matrix/inverse.hpp"
@@ -200,7 +203,11 @@ constexpr Budget kBudgets[] = {{0, 20, 20},   {1, 200, 200}, {2, 800, 400}, {3, 
                                {4, 800, 300}, {5, 500, 200}, {6, 500, 300}, {7, 300, 100},
                                {8, 100, 30},  {9, 30, 8}};
 
+// Orders 0 and 1 have a determinant and an inverse but no tables of minors.
+constexpr std::size_t kFirstTableOrder = 2;
+
 class ExpansionProperty : public ::testing::TestWithParam<Budget> {};
+class TableProperty : public ::testing::TestWithParam<Budget> {};
 
 TEST_P(ExpansionProperty, DeterminantMatchesTheRecursion) {
     const Budget b = GetParam();
@@ -240,9 +247,8 @@ TEST_P(ExpansionProperty, InverseMatchesTheRecursion) {
 
 // The minors before their signs and the division, with each rounding step:
 // the inverse above takes only the build's own step.
-TEST_P(ExpansionProperty, MinorsMatchTheRecursionWithEachRounding) {
+TEST_P(TableProperty, MinorsMatchTheRecursionWithEachRounding) {
     const Budget b = GetParam();
-    if (b.order < 2) GTEST_SKIP() << "no tables below order 2";
     for (int k = 0; k < b.inverses; ++k) {
         const unsigned seed = static_cast<unsigned>(13000 + 1000 * b.order + k);
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
@@ -281,9 +287,14 @@ TEST(ExpansionThreads, ThreadsThatCannotStartLeaveTheWorkToTheOthers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ExpansionProperty, ::testing::ValuesIn(kBudgets),
-                         [](const auto& info) {
-                             return "Order" + std::to_string(info.param.order);
-                         });
+std::string orderName(const ::testing::TestParamInfo<Budget>& info) {
+    return "Order" + std::to_string(info.param.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ExpansionProperty, ::testing::ValuesIn(kBudgets), orderName);
+INSTANTIATE_TEST_SUITE_P(Orders, TableProperty,
+                         ::testing::ValuesIn(std::begin(kBudgets) + kFirstTableOrder,
+                                             std::end(kBudgets)),
+                         orderName);
 
 }  // namespace
