@@ -115,23 +115,21 @@ class AnswerAtClosingQuestion
 
 TEST_P(AnswerAtClosingQuestion, NoEndsTheProgram) {
     const auto& [program, answer] = GetParam();
-    PtySession session{program};
-    ASSERT_TRUE(play(session, {line(kOrderPrompt, "0\n"), key(kAnother, answer)}));
-    ASSERT_TRUE(session.finish());
-    EXPECT_EQ(session.exit(), Exit::withStatus(0));
-    EXPECT_EQ(session.transcript(), orderZeroRun(program));
+    const Session session = runSession(program, {line(kOrderPrompt, "0\n"), key(kAnother, answer)});
+    ASSERT_TRUE(session.played);
+    EXPECT_EQ(session.exit, Exit::withStatus(0));
+    EXPECT_EQ(session.transcript, orderZeroRun(program));
 }
 
 // After yes the next calculation starts; only determ clears the screen first.
 TEST_P(AnswerAtClosingQuestion, YesStartsTheNextCalculation) {
     const auto& [program, no] = GetParam();
     const std::string yes = no == "n" ? "y" : "Y";
-    PtySession session{program};
-    ASSERT_TRUE(play(session, {line(kOrderPrompt, "0\n"), key(kAnother, yes),
-                               line(kOrderPrompt, "0\n"), key(kAnother, no)}));
-    ASSERT_TRUE(session.finish());
-    EXPECT_EQ(session.exit(), Exit::withStatus(0));
-    EXPECT_EQ(session.transcript(), orderZeroRun(program) + orderZeroRun(program));
+    const Session session = runSession(program, {line(kOrderPrompt, "0\n"), key(kAnother, yes),
+                                                 line(kOrderPrompt, "0\n"), key(kAnother, no)});
+    ASSERT_TRUE(session.played);
+    EXPECT_EQ(session.exit, Exit::withStatus(0));
+    EXPECT_EQ(session.transcript, orderZeroRun(program) + orderZeroRun(program));
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, AnswerAtClosingQuestion,

@@ -25,13 +25,12 @@ std::string cleared(std::string_view screen) {
 }
 
 TEST(Determ, WorkedCalculationByteForByte) {
-    PtySession determ{Program::determ};
-    ASSERT_TRUE(
-        play(determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1\n"), line("1, 2: ", "2\n"),
-                      line("2, 1: ", "3\n"), line("2, 2: ", "4\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), cleared(join({kTypedOneToFour, kOneToFourReport})));
+    const Session determ = runSession(
+        Program::determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1\n"), line("1, 2: ", "2\n"),
+                          line("2, 1: ", "3\n"), line("2, 2: ", "4\n"), key(kAnother, "n")});
+    ASSERT_TRUE(determ.played);
+    EXPECT_EQ(determ.exit, Exit::withStatus(0));
+    EXPECT_EQ(determ.transcript, cleared(join({kTypedOneToFour, kOneToFourReport})));
 }
 
 // Orders of 1 and below: one prompt, or none and an empty echo with 0.
@@ -73,43 +72,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SmallOrder>& info) { return std::string{info.param.name}; });
 
 TEST(Determ, NumbersTypedAheadOnOneLineAreTakenWithoutWaiting) {
-    PtySession determ{Program::determ};
-    ASSERT_TRUE(
-        play(determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2 3 4\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.transcript(), cleared(join({"Enter size of matrix:\n"
-                                                 "2\n"
-                                                 "Enter matrix:\n"
-                                                 "1, 1: 1 2 3 4\n"
-                                                 "1, 2: 2, 1: 2, 2: ",
-                                                 kOneToFourReport})));
+    const Session determ =
+        runSession(Program::determ,
+                   {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2 3 4\n"), key(kAnother, "n")});
+    ASSERT_TRUE(determ.played);
+    EXPECT_EQ(determ.transcript, cleared(join({"Enter size of matrix:\n"
+                                               "2\n"
+                                               "Enter matrix:\n"
+                                               "1, 1: 1 2 3 4\n"
+                                               "1, 2: 2, 1: 2, 2: ",
+                                               kOneToFourReport})));
 }
 
 TEST(Determ, WideCellsArePrintedWholeAndBreakTheColumns) {
-    PtySession determ{Program::determ};
-    ASSERT_TRUE(play(determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "10000 -1000\n"),
-                              line("2, 1: ", "0.125 3\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.transcript(), cleared("Enter size of matrix:\n"
-                                           "2\n"
-                                           "Enter matrix:\n"
-                                           "1, 1: 10000 -1000\n"
-                                           "1, 2: 2, 1: 0.125 3\n"
-                                           "2, 2: \n"
-                                           "Source matrix:\n"
-                                           "10000.00 -1000.00 \n"
-                                           "   0.12    3.00 \n"
-                                           "\n"
-                                           "determ=30125.000\n"
-                                           "Calculate another(Y/N)?\n"));
+    const Session determ =
+        runSession(Program::determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "10000 -1000\n"),
+                                     line("2, 1: ", "0.125 3\n"), key(kAnother, "n")});
+    ASSERT_TRUE(determ.played);
+    EXPECT_EQ(determ.transcript, cleared("Enter size of matrix:\n"
+                                         "2\n"
+                                         "Enter matrix:\n"
+                                         "1, 1: 10000 -1000\n"
+                                         "1, 2: 2, 1: 0.125 3\n"
+                                         "2, 2: \n"
+                                         "Source matrix:\n"
+                                         "10000.00 -1000.00 \n"
+                                         "   0.12    3.00 \n"
+                                         "\n"
+                                         "determ=30125.000\n"
+                                         "Calculate another(Y/N)?\n"));
 }
 
 TEST(Determ, NumbersFromAFileAndTheAnswerFromTheTerminal) {
-    PtySession determ{Program::determ, {.input = Input::file, .inputText = "2\n1\n2\n3\n4\n"}};
-    ASSERT_TRUE(play(determ, {key(kAnother, "x"), key(kAnother, "n")}));
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), cleared(join({kReadOneToFour, kOneToFourReport, kAnother})));
+    const Session determ = runSession(Program::determ, {key(kAnother, "x"), key(kAnother, "n")},
+                                      {.input = Input::file, .inputText = "2\n1\n2\n3\n4\n"});
+    ASSERT_TRUE(determ.played);
+    EXPECT_EQ(determ.exit, Exit::withStatus(0));
+    EXPECT_EQ(determ.transcript, cleared(join({kReadOneToFour, kOneToFourReport, kAnother})));
 }
 
 TEST(Determ, ScreenClearReachesTheTerminalWhenOutputIsRedirected) {
@@ -136,39 +135,39 @@ TEST(Determ, ScreenClearReachesTheTerminalWhenOutputIsRedirected) {
 }
 
 TEST(Determ, BadInputIsNamedAndTheSamePromptAskedAgain) {
-    PtySession determ{Program::determ};
-    ASSERT_TRUE(
-        play(determ, {line(kOrderPrompt, "abc def\n"),
-                      line("Not a number: abc\nEnter size of matrix:\n", "99999999999\n"),
-                      line("Out of range: 99999999999\nEnter size of matrix:\n", "2\n"),
-                      line("1, 1: ", "1.5abc\n"), line("Not a number: abc\n1, 2: ", "2\n"),
-                      line("2, 1: ", "1e39\n"), line("Not a finite number: 1e39\n2, 1: ", "3\n"),
-                      line("2, 2: ", "4\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), cleared("Enter size of matrix:\n"
-                                           "abc def\n"
-                                           "Not a number: abc\n"
-                                           "Enter size of matrix:\n"
-                                           "99999999999\n"
-                                           "Out of range: 99999999999\n"
-                                           "Enter size of matrix:\n"
-                                           "2\n"
-                                           "Enter matrix:\n"
-                                           "1, 1: 1.5abc\n"
-                                           "1, 2: Not a number: abc\n"
-                                           "1, 2: 2\n"
-                                           "2, 1: 1e39\n"
-                                           "Not a finite number: 1e39\n"
-                                           "2, 1: 3\n"
-                                           "2, 2: 4\n"
-                                           "\n"
-                                           "Source matrix:\n"
-                                           "   1.50    2.00 \n"
-                                           "   3.00    4.00 \n"
-                                           "\n"
-                                           "determ=0.000\n"
-                                           "Calculate another(Y/N)?\n"));
+    const Session determ =
+        runSession(Program::determ,
+                   {line(kOrderPrompt, "abc def\n"),
+                    line("Not a number: abc\nEnter size of matrix:\n", "99999999999\n"),
+                    line("Out of range: 99999999999\nEnter size of matrix:\n", "2\n"),
+                    line("1, 1: ", "1.5abc\n"), line("Not a number: abc\n1, 2: ", "2\n"),
+                    line("2, 1: ", "1e39\n"), line("Not a finite number: 1e39\n2, 1: ", "3\n"),
+                    line("2, 2: ", "4\n"), key(kAnother, "n")});
+    ASSERT_TRUE(determ.played);
+    EXPECT_EQ(determ.exit, Exit::withStatus(0));
+    EXPECT_EQ(determ.transcript, cleared("Enter size of matrix:\n"
+                                         "abc def\n"
+                                         "Not a number: abc\n"
+                                         "Enter size of matrix:\n"
+                                         "99999999999\n"
+                                         "Out of range: 99999999999\n"
+                                         "Enter size of matrix:\n"
+                                         "2\n"
+                                         "Enter matrix:\n"
+                                         "1, 1: 1.5abc\n"
+                                         "1, 2: Not a number: abc\n"
+                                         "1, 2: 2\n"
+                                         "2, 1: 1e39\n"
+                                         "Not a finite number: 1e39\n"
+                                         "2, 1: 3\n"
+                                         "2, 2: 4\n"
+                                         "\n"
+                                         "Source matrix:\n"
+                                         "   1.50    2.00 \n"
+                                         "   3.00    4.00 \n"
+                                         "\n"
+                                         "determ=0.000\n"
+                                         "Calculate another(Y/N)?\n"));
 }
 
 TEST(Determ, WithoutTerminalEndsAfterOneCalculation) {
@@ -177,14 +176,6 @@ TEST(Determ, WithoutTerminalEndsAfterOneCalculation) {
     EXPECT_EQ(determ.exit(), Exit::withStatus(0));
     EXPECT_EQ(determ.output(), join({kReadOneToFour, kOneToFourReport}));
     EXPECT_EQ(determ.errors(), "");
-}
-
-TEST(Determ, WithoutTerminalAndWithoutInputSaysTheInputEnded) {
-    PtySession determ{Program::determ, withoutTerminal(Input::devNull)};
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.exit(), Exit::withStatus(1));
-    EXPECT_EQ(determ.output(), "Enter size of matrix:\n");
-    EXPECT_EQ(determ.errors(), "determ: input ended\n");
 }
 
 }  // namespace

@@ -92,4 +92,16 @@ struct Step {
 // Each step in turn; stops at the first prompt that does not show.
 [[nodiscard]] testing::AssertionResult play(PtySession& session, std::initializer_list<Step> steps);
 
+// A whole session: whether every prompt showed and the program ended, how
+// it ended and everything the terminal showed.
+struct Session {
+    testing::AssertionResult played = testing::AssertionSuccess();
+    Exit exit;
+    std::string transcript;
+};
+
+// Starts the program, plays the steps and waits for its end.
+[[nodiscard]] Session runSession(Program program, std::initializer_list<Step> steps,
+                                 Setup setup = {});
+
 }  // namespace e2e

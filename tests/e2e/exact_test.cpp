@@ -36,26 +36,28 @@ constexpr std::string_view kOneToFourExact =
     "Calculate another(Y/N)?\n";
 
 TEST(KavrelExact, WorkedCalculationWithoutTheFractionOffer) {
-    PtySession kavrel{Program::kavrel, exactly()};
-    ASSERT_TRUE(
-        play(kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1\n"), line("1, 2: ", "2\n"),
-                      line("2, 1: ", "3\n"), line("2, 2: ", "4\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(), join({kTypedOneToFour, kOneToFourExact}));
+    const Session kavrel =
+        runSession(Program::kavrel,
+                   {line(kOrderPrompt, "2\n"), line("1, 1: ", "1\n"), line("1, 2: ", "2\n"),
+                    line("2, 1: ", "3\n"), line("2, 2: ", "4\n"), key(kAnother, "n")},
+                   exactly());
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript, join({kTypedOneToFour, kOneToFourExact}));
 }
 
 // The Hilbert matrix of order 4, typed as fractions: wide cells widen their
 // columns, and its inverse is all integers.
 TEST(KavrelExact, HilbertMatrixOfOrderFour) {
-    PtySession kavrel{Program::kavrel, exactly()};
-    ASSERT_TRUE(
-        play(kavrel, {line(kOrderPrompt, "4\n"), line("1, 1: ", "1 1/2 1/3 1/4\n"),
-                      line("2, 1: ", "1/2 1/3 1/4 1/5\n"), line("3, 1: ", "1/3 1/4 1/5 1/6\n"),
-                      line("4, 1: ", "1/4 1/5 1/6 1/7\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
+    const Session kavrel =
+        runSession(Program::kavrel,
+                   {line(kOrderPrompt, "4\n"), line("1, 1: ", "1 1/2 1/3 1/4\n"),
+                    line("2, 1: ", "1/2 1/3 1/4 1/5\n"), line("3, 1: ", "1/3 1/4 1/5 1/6\n"),
+                    line("4, 1: ", "1/4 1/5 1/6 1/7\n"), key(kAnother, "n")},
+                   exactly());
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript,
               "Enter size of matrix:\n"
               "4\n"
               "Enter matrix:\n"
@@ -92,12 +94,13 @@ TEST(KavrelExact, HilbertMatrixOfOrderFour) {
 // Singular in exact arithmetic, though not in floats: determ=0 and straight
 // to the closing question.
 TEST(KavrelExact, DecimalsThatAreSingularGiveZero) {
-    PtySession kavrel{Program::kavrel, exactly()};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "0.1 0.2\n"),
-                              line("2, 1: ", "0.3 0.6\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
+    const Session kavrel = runSession(Program::kavrel,
+                                      {line(kOrderPrompt, "2\n"), line("1, 1: ", "0.1 0.2\n"),
+                                       line("2, 1: ", "0.3 0.6\n"), key(kAnother, "n")},
+                                      exactly());
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript,
               "Enter size of matrix:\n"
               "2\n"
               "Enter matrix:\n"
@@ -117,18 +120,20 @@ TEST(KavrelExact, DecimalsThatAreSingularGiveZero) {
 // again; so does a number beyond the limits. "1/x" takes 1 and leaves "/x"
 // for the next read, the order of the next calculation.
 TEST(KavrelExact, ZeroDenominatorAndLimitsAskTheSameEntryAgain) {
-    PtySession kavrel{Program::kavrel, exactly()};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "1\n"), line("1, 1: ", "3/0 7\n"),
-                              line("Division by zero: 3/0\n1, 1: ", "1e1001\n"),
-                              line("Out of range: 1e1001\n1, 1: ", "1/x\n"), key(kAnother, "y"),
-                              line("Not a number: /x\nEnter size of matrix:\n", "1\n"),
-                              line("1, 1: ",
-                                   "\xe2\x88\x92"
-                                   "10007\n"),
-                              key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
+    const Session kavrel =
+        runSession(Program::kavrel,
+                   {line(kOrderPrompt, "1\n"), line("1, 1: ", "3/0 7\n"),
+                    line("Division by zero: 3/0\n1, 1: ", "1e1001\n"),
+                    line("Out of range: 1e1001\n1, 1: ", "1/x\n"), key(kAnother, "y"),
+                    line("Not a number: /x\nEnter size of matrix:\n", "1\n"),
+                    line("1, 1: ",
+                         "\xe2\x88\x92"
+                         "10007\n"),
+                    key(kAnother, "n")},
+                   exactly());
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript,
               "Enter size of matrix:\n"
               "1\n"
               "Enter matrix:\n"
@@ -179,15 +184,16 @@ TEST(KavrelExact, ZeroDenominatorAndLimitsAskTheSameEntryAgain) {
 // An order whose exact matrix cannot be held is refused as in the default
 // mode; order 0 then has no entries and the determinant 0.
 TEST(KavrelExact, HugeOrderIsRefusedAndOrderZeroHasNoEntries) {
-    PtySession kavrel{Program::kavrel, exactly()};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "99999\n"),
-                              line("Not enough memory for a matrix of order 99999\n"
-                                   "Enter size of matrix:\n",
-                                   "0\n"),
-                              key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
+    const Session kavrel = runSession(Program::kavrel,
+                                      {line(kOrderPrompt, "99999\n"),
+                                       line("Not enough memory for a matrix of order 99999\n"
+                                            "Enter size of matrix:\n",
+                                            "0\n"),
+                                       key(kAnother, "n")},
+                                      exactly());
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript,
               "Enter size of matrix:\n"
               "99999\n"
               "Not enough memory for a matrix of order 99999\n"
@@ -203,46 +209,47 @@ TEST(KavrelExact, HugeOrderIsRefusedAndOrderZeroHasNoEntries) {
 }
 
 TEST(DetermExact, WorkedCalculationOnAClearedScreen) {
-    PtySession determ{Program::determ, exactly()};
-    ASSERT_TRUE(
-        play(determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2 3 4\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), join({kClear,
-                                         "Enter size of matrix:\n"
-                                         "2\n"
-                                         "Enter matrix:\n"
-                                         "1, 1: 1 2 3 4\n"
-                                         "1, 2: 2, 1: 2, 2: \n"
-                                         "Source matrix:\n"
-                                         "      1       2 \n"
-                                         "      3       4 \n"
-                                         "\n"
-                                         "determ=-2\n"
-                                         "Calculate another(Y/N)?\n"}));
+    const Session determ = runSession(
+        Program::determ,
+        {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2 3 4\n"), key(kAnother, "n")}, exactly());
+    ASSERT_TRUE(determ.played);
+    EXPECT_EQ(determ.exit, Exit::withStatus(0));
+    EXPECT_EQ(determ.transcript, join({kClear,
+                                       "Enter size of matrix:\n"
+                                       "2\n"
+                                       "Enter matrix:\n"
+                                       "1, 1: 1 2 3 4\n"
+                                       "1, 2: 2, 1: 2, 2: \n"
+                                       "Source matrix:\n"
+                                       "      1       2 \n"
+                                       "      3       4 \n"
+                                       "\n"
+                                       "determ=-2\n"
+                                       "Calculate another(Y/N)?\n"}));
 }
 
 TEST(DetermExact, FractionsDecimalsAndAZeroDenominator) {
-    PtySession determ{Program::determ, exactly()};
-    ASSERT_TRUE(
-        play(determ, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1/3 0.5 1/0 9\n"),
-                      line("Division by zero: 1/0\n2, 1: ", "2.5e-3 -6/4\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(determ.finish());
-    EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript(), join({kClear,
-                                         "Enter size of matrix:\n"
-                                         "2\n"
-                                         "Enter matrix:\n"
-                                         "1, 1: 1/3 0.5 1/0 9\n"
-                                         "1, 2: 2, 1: Division by zero: 1/0\n"
-                                         "2, 1: 2.5e-3 -6/4\n"
-                                         "2, 2: \n"
-                                         "Source matrix:\n"
-                                         "    1/3     1/2 \n"
-                                         "  1/400    -3/2 \n"
-                                         "\n"
-                                         "determ=-401/800\n"
-                                         "Calculate another(Y/N)?\n"}));
+    const Session determ =
+        runSession(Program::determ,
+                   {line(kOrderPrompt, "2\n"), line("1, 1: ", "1/3 0.5 1/0 9\n"),
+                    line("Division by zero: 1/0\n2, 1: ", "2.5e-3 -6/4\n"), key(kAnother, "n")},
+                   exactly());
+    ASSERT_TRUE(determ.played);
+    EXPECT_EQ(determ.exit, Exit::withStatus(0));
+    EXPECT_EQ(determ.transcript, join({kClear,
+                                       "Enter size of matrix:\n"
+                                       "2\n"
+                                       "Enter matrix:\n"
+                                       "1, 1: 1/3 0.5 1/0 9\n"
+                                       "1, 2: 2, 1: Division by zero: 1/0\n"
+                                       "2, 1: 2.5e-3 -6/4\n"
+                                       "2, 2: \n"
+                                       "Source matrix:\n"
+                                       "    1/3     1/2 \n"
+                                       "  1/400    -3/2 \n"
+                                       "\n"
+                                       "determ=-401/800\n"
+                                       "Calculate another(Y/N)?\n"}));
 }
 
 }  // namespace

@@ -45,22 +45,22 @@ std::string repeated(std::string_view text, int times) {
 }
 
 TEST(Kavrel, WorkedCalculationByteForByte) {
-    PtySession kavrel{Program::kavrel};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1\n"),
-                              line("1, 2: ", "2\n"), line("2, 1: ", "3\n"), line("2, 2: ", "4\n"),
-                              key(kOffer, "y"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(), join({kTypedOneToFour, kOneToFourReport}));
+    const Session kavrel =
+        runSession(Program::kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1\n"),
+                                     line("1, 2: ", "2\n"), line("2, 1: ", "3\n"),
+                                     line("2, 2: ", "4\n"), key(kOffer, "y"), key(kAnother, "n")});
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript, join({kTypedOneToFour, kOneToFourReport}));
 }
 
 TEST(Kavrel, ZeroDeterminantGoesStraightToTheClosingQuestion) {
-    PtySession kavrel{Program::kavrel};
-    ASSERT_TRUE(
-        play(kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2 2 4\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
+    const Session kavrel =
+        runSession(Program::kavrel,
+                   {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2 2 4\n"), key(kAnother, "n")});
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript,
               "Enter size of matrix:\n"
               "2\n"
               "Enter matrix:\n"
@@ -78,12 +78,12 @@ TEST(Kavrel, ZeroDeterminantGoesStraightToTheClosingQuestion) {
 // Singular in exact arithmetic, not in floats: the determinant prints as
 // -0.000 and still leads to an inverse in the hundreds of millions.
 TEST(Kavrel, DeterminantThatPrintsAsZeroStillGivesTheInverse) {
-    PtySession kavrel{Program::kavrel};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "0.1 0.2\n"),
-                              line("2, 1: ", "0.3 0.6\n"), key(kOffer, "n"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
+    const Session kavrel = runSession(
+        Program::kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "0.1 0.2\n"),
+                          line("2, 1: ", "0.3 0.6\n"), key(kOffer, "n"), key(kAnother, "n")});
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript,
               "Enter size of matrix:\n"
               "2\n"
               "Enter matrix:\n"
@@ -111,12 +111,12 @@ TEST(Kavrel, DeterminantThatPrintsAsZeroStillGivesTheInverse) {
 }
 
 TEST(Kavrel, OrderOneGivesTheReciprocalAndItsFraction) {
-    PtySession kavrel{Program::kavrel};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "1\n"), line("1, 1: ", "4\n"), key(kOffer, "Y"),
-                              key(kAnother, "N")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(),
+    const Session kavrel = runSession(
+        Program::kavrel,
+        {line(kOrderPrompt, "1\n"), line("1, 1: ", "4\n"), key(kOffer, "Y"), key(kAnother, "N")});
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript,
               join({kQuarterTyped, kQuarterUpToOffer, kQuarterAsFraction, kAnother}));
 }
 
@@ -130,19 +130,19 @@ class KavrelOrderBelowOne : public testing::TestWithParam<OrderBelowOne> {};
 
 TEST_P(KavrelOrderBelowOne, AsksNoEntryAndHasAZeroDeterminant) {
     const std::string order{GetParam().order};
-    PtySession kavrel{Program::kavrel};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, order + "\n"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(), "Enter size of matrix:\n" + order +
-                                       "\n"
-                                       "Enter matrix:\n"
-                                       "\n"
-                                       "Source matrix:\n"
-                                       "\n"
-                                       "\n"
-                                       "determ=0.000\n"
-                                       "Calculate another(Y/N)?\n");
+    const Session kavrel =
+        runSession(Program::kavrel, {line(kOrderPrompt, order + "\n"), key(kAnother, "n")});
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript, "Enter size of matrix:\n" + order +
+                                     "\n"
+                                     "Enter matrix:\n"
+                                     "\n"
+                                     "Source matrix:\n"
+                                     "\n"
+                                     "\n"
+                                     "determ=0.000\n"
+                                     "Calculate another(Y/N)?\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, KavrelOrderBelowOne,
@@ -187,43 +187,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OfferAnswer>& info) { return std::string{info.param.name}; });
 
 TEST(Kavrel, SecondCalculationStartsWithFractionsOff) {
-    PtySession kavrel{Program::kavrel};
-    ASSERT_TRUE(play(kavrel, {line(kOrderPrompt, "1\n"), line("1, 1: ", "4\n"), key(kOffer, "y"),
-                              key(kAnother, "x"), key(kAnother, "\x03"), key(kAnother, "y"),
-                              line(kOrderPrompt, "1\n"), line("1, 1: ", "2\n"), key(kOffer, "n"),
-                              key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(), join({kQuarterTyped, kQuarterUpToOffer, kQuarterAsFraction,
-                                         kAnother, kAnother, kAnother,
-                                         "Enter size of matrix:\n"
-                                         "1\n"
-                                         "Enter matrix:\n"
-                                         "1, 1: 2\n"
-                                         "\n"
-                                         "Source matrix:\n"
-                                         "   2.00 \n"
-                                         "\n"
-                                         "\n"
-                                         "determ=2.000\n"
-                                         "\n"
-                                         "Determ*(Matrix ^ -1):\n"
-                                         "   1.00 \n"
-                                         "\n"
-                                         "\n"
-                                         "Matrix ^ -1:\n"
-                                         "   0.50 \n"
-                                         "\n"
-                                         "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
-                                         "Calculate another(Y/N)?\n"}));
+    const Session kavrel =
+        runSession(Program::kavrel, {line(kOrderPrompt, "1\n"), line("1, 1: ", "4\n"),
+                                     key(kOffer, "y"), key(kAnother, "x"), key(kAnother, "\x03"),
+                                     key(kAnother, "y"), line(kOrderPrompt, "1\n"),
+                                     line("1, 1: ", "2\n"), key(kOffer, "n"), key(kAnother, "n")});
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript, join({kQuarterTyped, kQuarterUpToOffer, kQuarterAsFraction,
+                                       kAnother, kAnother, kAnother,
+                                       "Enter size of matrix:\n"
+                                       "1\n"
+                                       "Enter matrix:\n"
+                                       "1, 1: 2\n"
+                                       "\n"
+                                       "Source matrix:\n"
+                                       "   2.00 \n"
+                                       "\n"
+                                       "\n"
+                                       "determ=2.000\n"
+                                       "\n"
+                                       "Determ*(Matrix ^ -1):\n"
+                                       "   1.00 \n"
+                                       "\n"
+                                       "\n"
+                                       "Matrix ^ -1:\n"
+                                       "   0.50 \n"
+                                       "\n"
+                                       "Convert fractions(0.5 -> 1/2)(Y/N)?\n"
+                                       "Calculate another(Y/N)?\n"}));
 }
 
 TEST(Kavrel, NumbersFromAFileAndTheAnswersFromTheTerminal) {
-    PtySession kavrel{Program::kavrel, {.input = Input::file, .inputText = "2\n1\n2\n3\n4\n"}};
-    ASSERT_TRUE(play(kavrel, {key(kOffer, "y"), key(kAnother, "n")}));
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript(), join({kReadOneToFour, kOneToFourReport}));
+    const Session kavrel = runSession(Program::kavrel, {key(kOffer, "y"), key(kAnother, "n")},
+                                      {.input = Input::file, .inputText = "2\n1\n2\n3\n4\n"});
+    ASSERT_TRUE(kavrel.played);
+    EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
+    EXPECT_EQ(kavrel.transcript, join({kReadOneToFour, kOneToFourReport}));
 }
 
 TEST(Kavrel, MessagesGoToStandardErrorApartFromTheDialogue) {
@@ -259,13 +259,19 @@ TEST(Kavrel, WithoutTerminalDeclinesTheOfferAndEnds) {
     EXPECT_EQ(kavrel.errors(), "");
 }
 
-TEST(Kavrel, WithoutTerminalAndWithoutInputSaysTheInputEnded) {
-    PtySession kavrel{Program::kavrel, withoutTerminal(Input::devNull)};
-    ASSERT_TRUE(kavrel.finish());
-    EXPECT_EQ(kavrel.exit(), Exit::withStatus(1));
-    EXPECT_EQ(kavrel.output(), "Enter size of matrix:\n");
-    EXPECT_EQ(kavrel.errors(), "kavrel: input ended\n");
+// The same for both programs: the first prompt, then the end of the input named.
+class EitherProgram : public testing::TestWithParam<Program> {};
+
+TEST_P(EitherProgram, WithoutTerminalAndWithoutInputSaysTheInputEnded) {
+    PtySession program{GetParam(), withoutTerminal(Input::devNull)};
+    ASSERT_TRUE(program.finish());
+    EXPECT_EQ(program.exit(), Exit::withStatus(1));
+    EXPECT_EQ(program.output(), "Enter size of matrix:\n");
+    EXPECT_EQ(program.errors(), std::string{nameOf(GetParam())} + ": input ended\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, EitherProgram, testing::Values(Program::kavrel, Program::determ),
+                         [](const auto& info) { return std::string{nameOf(info.param)}; });
 
 }  // namespace
 }  // namespace e2e
