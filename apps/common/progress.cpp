@@ -17,15 +17,14 @@ constexpr char kErase[] = "\r\x1b[K";
 }  // namespace
 
 ProgressLine::ProgressLine(int fd, Now now)
-    : fd_(fd), now_(std::move(now)), terminal_(isatty(fd) == 1), next_(now_() + kQuiet) {}
+    : fd_(fd), now_(std::move(now)), terminal_(isatty(fd) != 0), next_(now_() + kQuiet) {}
 
 void ProgressLine::advance(double share) noexcept {
     if (!terminal_) return;
     const Clock::time_point now = now_();
     if (now < next_) return;
     next_ = now + kEvery;
-    if (!shown_) std::fflush(stdout);  // what the dialogue wrote comes first
-    shown_ = true;
+    if (!shown_ && !show()) return;
     const int percent = share <= 0.0 ? 0 : share >= 1.0 ? 100 : static_cast<int>(share * 100.0);
     try {
         write(kErase + std::string{"computing: "} + std::to_string(percent) + "%");
@@ -34,14 +33,24 @@ void ProgressLine::advance(double share) noexcept {
     }
 }
 
+// From here on a signal that ends the program erases the line as well.
+bool ProgressLine::show() noexcept {
+    std::fflush(stdout);  // what the dialogue wrote comes first
+    shown_.emplace(fd_);
+    if (shown_->usable()) return true;
+    shown_.reset();
+    terminal_ = false;
+    return false;
+}
+
 void ProgressLine::finish() noexcept {
     if (!shown_) return;
-    shown_ = false;
     terminal_ = false;  // one computation, one line
     try {
         write(kErase);
     } catch (...) {
     }
+    shown_.reset();  // only now: a signal meanwhile still finds the line to erase
 }
 
 void ProgressLine::write(const std::string& text) noexcept {

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "console/ending_signals.hpp"
 #include "matrix/options.hpp"
 
 namespace dialogue {
@@ -13,7 +15,8 @@ namespace dialogue {
 // Shows nothing for the first second, so that quick computations leave no
 // trace, then rewrites one line a few times a second. The line is written
 // from the cursor's column 0 (every computation starts after a line break)
-// and erased to nothing, so the dialogue reads exactly as without it.
+// and erased to nothing, so the dialogue reads exactly as without it; also
+// when a signal (Ctrl+C) ends the program while the line is shown.
 class ProgressLine final : public mat::Progress {
 public:
     using Clock = std::chrono::steady_clock;
@@ -33,12 +36,13 @@ public:
     static constexpr std::chrono::milliseconds kEvery{250};
 
 private:
+    [[nodiscard]] bool show() noexcept;
     void write(const std::string& text) noexcept;
 
     int fd_;
     Now now_;
     bool terminal_;
-    bool shown_ = false;
+    std::optional<console::TransientLine> shown_;  // while the line is on the screen
     Clock::time_point next_;
 };
 
