@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -194,6 +195,23 @@ TEST(PrompterOutput, AFailedWriteIsReportedOnceAndEndsTheReads) {
     EXPECT_FALSE(prompter.flush());
     EXPECT_EQ(err.text(), "determ: cannot write output: No space left on device\n");
     EXPECT_EQ(test::restOf(in), "1 2\n");  // nothing was read for a prompt that was not seen
+    std::fclose(full);
+}
+
+// A write that failed before the flush, with errno changed since by a call
+// that failed harmlessly: the flush has nothing left to write, and that
+// other call's reason must not be given as the write's.
+TEST(PrompterOutput, AReasonLeftByAnotherCallIsNotTheWritesReason) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    std::fputs("lost", full);
+    ASSERT_NE(std::fflush(full), 0);  // the bytes are dropped; the error flag stays
+    Input in = Input::fromText("");
+    Capture err;
+    Prompter prompter{"kavrel", in, full, err.file()};
+    errno = ENOENT;
+    EXPECT_FALSE(prompter.flush());
+    EXPECT_EQ(err.text(), "kavrel: cannot write output: Input/output error\n");
     std::fclose(full);
 }
 
