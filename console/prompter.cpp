@@ -6,6 +6,7 @@
 
 #include "console/messages.hpp"
 #include "console/number_lex.hpp"
+#include "console/output_pipe.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -69,6 +70,14 @@ bool Prompter::flush() {
     const int error = errno != 0 ? errno : EIO;
     outputFailed_ = true;
     put(err_, program_ + ": " + std::string(message::kCannotWrite) + std::strerror(error) + "\n");
+    return false;
+}
+
+bool Prompter::outputOpen() {
+    if (outputFailed_) return false;
+    if (!readerGone(fileno(out_))) return true;
+    outputFailed_ = true;
+    put(err_, program_ + ": " + std::string(message::kCannotWrite) + std::strerror(EPIPE) + "\n");
     return false;
 }
 

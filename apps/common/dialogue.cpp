@@ -53,8 +53,9 @@ void reportNoMemory(console::Prompter& prompter, int order) {
 }
 
 std::optional<float> guardedDeterminant(console::Prompter& prompter, const Source& source) {
+    if (!prompter.flush()) return std::nullopt;
     try {
-        ProgressLine progress;
+        ProgressLine progress{prompter};
         return mat::determinant(source.matrix, source.order, {.progress = &progress});
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, source.order);

@@ -1,4 +1,4 @@
-// The progress line of a long computation on standard error.
+// The progress line of a long computation on standard error, and the watch on its output.
 #include "apps/common/progress.hpp"
 
 #include <unistd.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace dialogue {
@@ -19,10 +20,16 @@ constexpr char kErase[] = "\r\x1b[K";
 ProgressLine::ProgressLine(int fd, Now now)
     : fd_(fd), now_(std::move(now)), terminal_(isatty(fd) != 0), next_(now_() + kQuiet) {}
 
+ProgressLine::ProgressLine(console::Prompter& watched) : ProgressLine() {
+    watched_ = &watched;
+    nextWatch_ = now_() + kEvery;
+}
+
 void ProgressLine::advance(double share) noexcept {
-    if (!terminal_) return;
+    if (!terminal_ && watched_ == nullptr) return;
     const Clock::time_point now = now_();
-    if (now < next_) return;
+    watchOutput(now);
+    if (!terminal_ || now < next_) return;
     next_ = now + kEvery;
     if (!shown_ && !show()) return;
     const int percent = share <= 0.0 ? 0 : share >= 1.0 ? 100 : static_cast<int>(share * 100.0);
@@ -31,6 +38,22 @@ void ProgressLine::advance(double share) noexcept {
     } catch (...) {
         // No memory for a few bytes of text: the line is only a courtesy.
     }
+}
+
+// The program ends here, not after the computation: its answer can no
+// longer be written. The prompter has given the message.
+void ProgressLine::watchOutput(Clock::time_point now) noexcept {
+    if (watched_ == nullptr || now < nextWatch_) return;
+    nextWatch_ = now + kEvery;
+    bool open = true;
+    try {
+        open = watched_->outputOpen();
+    } catch (...) {
+        // No memory for the message: looked at again next time.
+    }
+    if (open) return;
+    finish();
+    std::_Exit(1);
 }
 
 // From here on a signal that ends the program erases the line as well.

@@ -22,7 +22,7 @@ enum class Shown { inverse, noMemory };
 // not be had.
 Shown showInverse(console::Prompter& prompter, const dialogue::Source& source, bool asFractions) {
     try {
-        dialogue::ProgressLine progress;
+        dialogue::ProgressLine progress{prompter};
         if (const auto inv =
                 mat::inverse(source.matrix, source.order, stdout, {.progress = &progress})) {
             present::printMatrix(*inv, source.order, asFractions);
@@ -43,6 +43,7 @@ enum class Offered { done, outputFailed };
 // The inverse in plain cells and, on request, as fractions.
 Offered offerInverse(console::Prompter& prompter, console::Terminal& terminal,
                      const dialogue::Source& source) {
+    if (!prompter.flush()) return Offered::outputFailed;  // a closed pipe ends it before the work
     switch (showInverse(prompter, source, false)) {
         case Shown::noMemory:  // reported; there is nothing to offer
             return Offered::done;
@@ -98,6 +99,7 @@ void printExactInverse(const exact::Inverse& inv) {
 // all from one elimination.
 void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
     std::optional<exact::Solution> solution;
+    if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
         solution = exact::solve(m);
     } catch (const std::bad_alloc&) {

@@ -309,6 +309,26 @@ TEST(PrompterInput, AReadErrorIsNamedWithItsReason) {
     ::close(directory);
 }
 
+// Standard output into a pipe whose reader has gone, found without a write:
+// the message of a failed write, once. A file, or a pipe still read, is open.
+TEST(PrompterOutput, APipeWhoseReaderHasGoneIsNotOpen) {
+    Input in = Input::fromText("");
+    Capture file, err;
+    EXPECT_TRUE((Prompter{"kavrel", in, file.file(), err.file()}.outputOpen()));
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::FILE* out = ::fdopen(ends[1], "w");
+    ASSERT_NE(out, nullptr);
+    Prompter prompter{"kavrel", in, out, err.file()};
+    EXPECT_TRUE(prompter.outputOpen());
+    ::close(ends[0]);
+    EXPECT_FALSE(prompter.outputOpen());
+    EXPECT_FALSE(prompter.outputOpen());
+    EXPECT_FALSE(prompter.flush());
+    EXPECT_EQ(err.text(), "kavrel: cannot write output: Broken pipe\n");
+    std::fclose(out);
+}
+
 TEST(PrompterOutput, FlushSucceedsOnAWorkingStream) {
     Input in = Input::fromText("");
     Capture out, err;

@@ -1,4 +1,5 @@
-// Long computations: the progress line is erased when Ctrl+C or a signal ends one.
+// Long computations: a closed output pipe is noticed before one starts, and
+// the progress line is erased when Ctrl+C or a signal ends one.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,6 +19,12 @@ namespace {
 // when the signal comes.
 constexpr int kLongOrder = 26;
 
+// An order whose determinant takes minutes and a table of a gigabyte: had
+// the program computed it before noticing the closed pipe, the session's
+// patience would have run out long before, or its memory bound given a
+// message of its own.
+constexpr int kHugeOrder = 28;
+
 // The identity matrix of an order, as a file to read it from.
 std::string identityFile(int order) {
     std::string text = std::to_string(order) + "\n";
@@ -27,6 +34,46 @@ std::string identityFile(int order) {
     }
     return text;
 }
+
+// When the reader of standard output goes away, as `| head -c 100` goes
+// after its first bytes: while the last entry is awaited, once the prompts
+// before it have reached the pipe (the flush before the computation finds
+// the pipe closed), or once the computation has begun (the watch over it
+// finds it closed).
+enum class Moment { atTheLastEntry, whileComputing };
+
+class ClosedOutput : public testing::TestWithParam<std::tuple<Program, Moment>> {};
+
+TEST_P(ClosedOutput, EndsTheProgramBeforeTheComputationEnds) {
+    const auto [program, moment] = GetParam();
+    PtySession session{program, {.output = Output::pipe, .errors = Output::pipe}};
+    const std::string matrix = identityFile(kHugeOrder);
+    const std::size_t lastEntry = matrix.rfind('1');
+    session.type(matrix.substr(0, lastEntry) + "\n");
+    const std::string order = std::to_string(kHugeOrder);
+    ASSERT_TRUE(session.expect(order + ", " + order + ": ", Stream::output));
+    if (moment == Moment::atTheLastEntry) session.closeOutputReader();
+    session.type(matrix.substr(lastEntry));
+    if (moment == Moment::whileComputing) {
+        // The last row of the echo is flushed just before the computation.
+        ASSERT_TRUE(session.expect("   1.00 \n", Stream::output));
+        session.closeOutputReader();
+    }
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(1));
+    EXPECT_EQ(session.errors(),
+              std::string{nameOf(program)} + ": cannot write output: Broken pipe\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ClosedOutput,
+                         testing::Combine(testing::Values(Program::determ, Program::kavrel),
+                                          testing::Values(Moment::atTheLastEntry,
+                                                          Moment::whileComputing)),
+                         [](const auto& info) {
+                             const bool last = std::get<1>(info.param) == Moment::atTheLastEntry;
+                             return std::string{nameOf(std::get<0>(info.param))} +
+                                    (last ? "_AtTheLastEntry" : "_WhileComputing");
+                         });
 
 // How the computation is ended: keys typed at the terminal, which sends the
 // signal itself, or the signal sent to the program as by kill.
