@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 namespace console {
 namespace {
 
 // One read(2) asks for this much; a terminal returns a line at a time anyway.
 constexpr std::size_t kChunk = 4096;
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 }  // namespace
 
@@ -50,7 +53,18 @@ bool Input::fill() {
     return got > 0;
 }
 
+// Looks only as far as the bytes so far could still be the mark, so input
+// that does not start with its first byte is not waited for.
+void Input::skipByteOrderMark() {
+    atStart_ = false;
+    for (std::size_t i = 0; i < kByteOrderMark.size(); ++i) {
+        if (peek(i) != static_cast<unsigned char>(kByteOrderMark[i])) return;
+    }
+    consume(kByteOrderMark.size());
+}
+
 int Input::peek(std::size_t k) {
+    if (atStart_) skipByteOrderMark();
     while (pos_ + k >= buffer_.size())
         if (!fill()) return kEnd;
     return static_cast<unsigned char>(buffer_[pos_ + k]);

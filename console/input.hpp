@@ -9,11 +9,11 @@
 namespace console {
 
 // Bytes from a descriptor (or from a fixed text, for tests) with as much
-// lookahead as a read needs. Reads from the descriptor only when a byte
-// beyond what is buffered is asked for, so typing ahead works line by line.
-// Consumed bytes are dropped before the next read from the descriptor, so
-// the memory held stays at the lookahead asked for plus one chunk, however
-// long the input.
+// lookahead as a read needs. A UTF-8 byte order mark at the very start (Windows'
+// Notepad writes one) is skipped: it is no part of the text. Reads from the descriptor only when a
+// byte beyond what is buffered is asked for, so typing ahead works line by line. Consumed bytes are
+// dropped before the next read from the descriptor, so the memory held stays at the lookahead asked
+// for plus one chunk, however long the input.
 class Input {
 public:
     static constexpr int kEnd = -1;
@@ -40,11 +40,13 @@ public:
 private:
     bool fill();
     void compact();
+    void skipByteOrderMark();
 
     int fd_;
     std::string buffer_;
     std::size_t pos_ = 0;
     bool ended_ = false;
+    bool atStart_ = true;
     int error_ = 0;
     std::function<bool()> beforeWaiting_;
 };

@@ -6,6 +6,7 @@
 
 #include "console/messages.hpp"
 #include "console/number_lex.hpp"
+#include "console/output_pipe.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -58,13 +59,25 @@ std::string_view messageFor(ReadStatus status) {
 
 bool Prompter::flush() {
     if (outputFailed_) return false;
+    // Cleared first, so that what it holds after a failure is this flush's
+    // own reason, not one left by an earlier call that failed harmlessly
+    // (an open of a file under /proc that is not there).
+    errno = 0;
     const bool written = std::fflush(out_) == 0 && std::ferror(out_) == 0;
     if (written) return true;
-    // A write error met earlier, while stdio emptied a full buffer, may have
-    // left errno as it was; EIO stands in when nothing better is known.
+    // A write that failed earlier, while stdio emptied a full buffer, left
+    // nothing for this flush to write and so no reason: EIO stands in then.
     const int error = errno != 0 ? errno : EIO;
     outputFailed_ = true;
     put(err_, program_ + ": " + std::string(message::kCannotWrite) + std::strerror(error) + "\n");
+    return false;
+}
+
+bool Prompter::outputOpen() {
+    if (outputFailed_) return false;
+    if (!readerGone(fileno(out_))) return true;
+    outputFailed_ = true;
+    put(err_, program_ + ": " + std::string(message::kCannotWrite) + std::strerror(EPIPE) + "\n");
     return false;
 }
 

@@ -46,6 +46,11 @@ public:
     // The prompter must stay where it is from then on.
     void flushBeforeWaiting();
 
+    // Whether standard output can still be written, as far as can be told
+    // without writing: false, after the message flush gives, when it goes to
+    // a pipe whose reader has gone. Cheap enough to ask a few times a second.
+    [[nodiscard]] bool outputOpen();
+
     // A message on standard error, after the output written so far.
     void report(std::string_view message, std::string_view detail = {});
 

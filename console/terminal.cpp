@@ -1,4 +1,4 @@
-// The controlling terminal: opening it, the one-key read in raw mode, the screen clear.
+// The controlling terminal on POSIX: opening it, the one-key read in raw mode, the screen clear.
 //
 // Written to the terminal: by clearScreen, "ESC [ H" (cursor home) and
 // "ESC [ 2 J" (erase the display), in one write; by mirrorPrompt, the
@@ -10,35 +10,17 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <csignal>
+#include <cstdio>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "console/ending_signals_posix.hpp"
 #include "console/key_decode.hpp"
 
 namespace console {
 namespace {
-
-// What a signal handler needs while a key is awaited. A handler is given no
-// pointer to any object, so this has to live at file scope; the descriptor
-// and both settings are written only before the handlers are installed.
-int gRawFd = -1;
-termios gSavedSettings{};
-termios gRawSettings{};
-// Whether the key read still wants raw mode: cleared before the settings are
-// put back for good, so that a stop and continue at that moment does not
-// bring raw mode back after the read has ended.
-volatile std::sig_atomic_t gRawWanted = 0;
-
-// Signals whose default action ends the program (the crash signals too);
-// each would leave the terminal without echo if it struck during a key read.
-constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                       SIGBUS,  SIGFPE, SIGILL, SIGABRT};
-// Signals whose default action stops the program, as job control does.
-constexpr std::array kStopSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
-constexpr std::size_t kHandledCount = kEndingSignals.size() + kStopSignals.size() + 1;
 
 // Calls a system function again while it is interrupted by a signal.
 template <class Call>
@@ -47,79 +29,6 @@ auto retryOnInterrupt(Call call) {
     while (result == -1 && errno == EINTR) result = call();
     return result;
 }
-
-// Async-signal-safe from here to the handlers' end.
-void applySettings(const termios& settings) noexcept {
-    while (::tcsetattr(gRawFd, TCSANOW, &settings) == -1 && errno == EINTR) {
-    }
-}
-
-// False only when the terminal is known to belong to another process group:
-// a job in the background must leave the settings to the foreground job.
-bool ownsTerminal() noexcept {
-    const pid_t foreground = ::tcgetpgrp(gRawFd);
-    return foreground == -1 || foreground == ::getpgrp();
-}
-
-void setDefaultAction(int signal, struct sigaction* previous) noexcept {
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    ::sigaction(signal, &fallback, previous);
-}
-
-// Puts the settings back, then lets the signal do what it would have done, so
-// the parent sees death by that signal. A crash signal raised by a fault
-// strikes again at the faulting instruction, now with its default action.
-void restoreAndReraise(int signal) {
-    if (ownsTerminal()) applySettings(gSavedSettings);
-    setDefaultAction(signal, nullptr);
-    // Blocked while the handler runs; delivered, with its default action, on return.
-    ::raise(signal);
-}
-
-// Puts the settings back and stops as the default action would; once
-// continued, takes this handler back and raw mode again. In a process group
-// that no shell controls (an orphaned one) the kernel discards the stop, and
-// the read simply goes on.
-void restoreAndStop(int signal) {
-    const int savedErrno = errno;
-    if (ownsTerminal()) applySettings(gSavedSettings);
-    struct sigaction ours {};
-    setDefaultAction(signal, &ours);
-    ::raise(signal);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);  // the stop happens here
-    ::sigprocmask(SIG_BLOCK, &only, nullptr);
-    ::sigaction(signal, &ours, nullptr);
-    if (gRawWanted != 0 && ownsTerminal()) applySettings(gRawSettings);
-    errno = savedErrno;
-}
-
-// Continued after a stop that was not ours (SIGSTOP), possibly after a shell
-// changed the settings meanwhile: raw mode again, if the terminal is ours.
-void reapplyRaw(int) {
-    const int savedErrno = errno;
-    if (gRawWanted != 0 && ownsTerminal()) applySettings(gRawSettings);
-    errno = savedErrno;
-}
-
-struct Handled {
-    int signal;
-    void (*handler)(int);
-};
-
-constexpr std::array<Handled, kHandledCount> handledSignals() {
-    std::array<Handled, kHandledCount> all{};
-    std::size_t i = 0;
-    for (const int signal : kEndingSignals) all[i++] = {signal, restoreAndReraise};
-    for (const int signal : kStopSignals) all[i++] = {signal, restoreAndStop};
-    all[i] = {SIGCONT, reapplyRaw};
-    return all;
-}
-constexpr std::array kHandled = handledSignals();
 
 // The terminal as a one-key read needs it, for the lifetime of the object:
 // no canonical lines, no echo, no signal keys (Ctrl+C arrives as 3), no
@@ -136,13 +45,10 @@ public:
     [[nodiscard]] bool active() const noexcept { return active_; }
 
 private:
-    void installHandlers();
-    void restoreHandlers() noexcept;
-
     int fd_;
+    termios saved_{};
+    std::optional<RawSettingsGuard> guard_;  // what a signal must put back meanwhile
     bool active_ = false;
-    std::array<struct sigaction, kHandledCount> previous_{};
-    std::array<bool, kHandledCount> installed_{};
 };
 
 termios rawFrom(const termios& saved) noexcept {
@@ -154,49 +60,21 @@ termios rawFrom(const termios& saved) noexcept {
     return raw;
 }
 
+// The signal handlers are in place before the settings change.
 RawMode::RawMode(int fd) : fd_(fd) {
-    termios saved{};
-    if (::tcgetattr(fd, &saved) != 0) return;
-    gRawFd = fd;
-    gSavedSettings = saved;
-    gRawSettings = rawFrom(saved);
-    gRawWanted = 1;
-    installHandlers();
-    active_ = retryOnInterrupt([&] { return ::tcsetattr(fd, TCSANOW, &gRawSettings); }) == 0;
-    if (active_) return;
-    gRawWanted = 0;
-    restoreHandlers();
+    if (::tcgetattr(fd, &saved_) != 0) return;
+    const termios raw = rawFrom(saved_);
+    guard_.emplace(fd, saved_, raw);
+    active_ = retryOnInterrupt([&] { return ::tcsetattr(fd, TCSANOW, &raw); }) == 0;
+    if (!active_) guard_.reset();
 }
 
+// Settings first, handlers after (when guard_ goes): a signal between the two
+// steps still finds a handler.
 RawMode::~RawMode() {
     if (!active_) return;
-    gRawWanted = 0;
-    // Settings first: a signal between the two steps still finds our handler.
-    retryOnInterrupt([&] { return ::tcsetattr(fd_, TCSANOW, &gSavedSettings); });
-    restoreHandlers();
-}
-
-// Every handler blocks all the others while it runs, so that one of them
-// never sees the settings half put back by another. A stop handler leaves
-// SIGCONT blocked too and takes raw mode back itself.
-void RawMode::installHandlers() {
-    struct sigaction handler {};
-    sigemptyset(&handler.sa_mask);
-    for (const Handled& h : kHandled) sigaddset(&handler.sa_mask, h.signal);
-    for (std::size_t i = 0; i < kHandled.size(); ++i) {
-        if (::sigaction(kHandled[i].signal, nullptr, &previous_[i]) != 0) continue;
-        // A signal that whoever started us ignores (nohup, say) stays ignored.
-        if (previous_[i].sa_handler == SIG_IGN) continue;
-        handler.sa_handler = kHandled[i].handler;
-        installed_[i] = ::sigaction(kHandled[i].signal, &handler, nullptr) == 0;
-    }
-}
-
-void RawMode::restoreHandlers() noexcept {
-    for (std::size_t i = 0; i < kHandled.size(); ++i) {
-        if (installed_[i]) ::sigaction(kHandled[i].signal, &previous_[i], nullptr);
-        installed_[i] = false;
-    }
+    guard_->readEnded();
+    retryOnInterrupt([&] { return ::tcsetattr(fd_, TCSANOW, &saved_); });
 }
 
 // One byte: -1 at end of file or on an error, such as EIO after a hang-up.
@@ -237,49 +115,50 @@ void writeAll(int fd, std::string_view text) {
     }
 }
 
-}  // namespace
-
-int Terminal::descriptor() {
-    if (!opened_) {
-        opened_ = true;
-        fd_ = openTerminal();
-        isStandardInput_ = fd_.valid() && isControllingTerminal(STDIN_FILENO);
-        isStandardOutput_ = fd_.valid() && isControllingTerminal(STDOUT_FILENO);
+// The terminal's descriptor, opened on first use; -1 without one.
+int descriptor(TerminalState& state) {
+    if (!state.opened) {
+        state.opened = true;
+        state.fd = openTerminal();
+        state.isStandardInput = state.fd.valid() && isControllingTerminal(STDIN_FILENO);
+        state.isStandardOutput = state.fd.valid() && isControllingTerminal(STDOUT_FILENO);
     }
-    return fd_.get();
+    return state.fd.get();
 }
 
+int readRawKey(TerminalState& state, int fd) {
+    const int first = state.unread ? *std::exchange(state.unread, std::nullopt) : readByte(fd);
+    if (first < 0) return -1;
+    const DecodedKey key = decodeKey(first, [fd](int ms) { return readByteWithin(fd, ms); });
+    state.pending = key.extended;
+    state.unread = key.unread;
+    return key.code;
+}
+
+}  // namespace
+
 bool Terminal::isStandardInput() {
-    return descriptor() >= 0 && isStandardInput_;
+    return descriptor(state_) >= 0 && state_.isStandardInput;
 }
 
 void Terminal::mirrorPrompt(std::string_view prompt) {
-    const int fd = descriptor();
-    if (fd >= 0 && !isStandardOutput_) writeAll(fd, prompt);
+    const int fd = descriptor(state_);
+    if (fd >= 0 && !state_.isStandardOutput) writeAll(fd, prompt);
 }
 
 int Terminal::readKey() {
     std::fflush(stdout);
-    if (pending_) return *std::exchange(pending_, std::nullopt);
-    const int fd = descriptor();
+    if (state_.pending) return *std::exchange(state_.pending, std::nullopt);
+    const int fd = descriptor(state_);
     if (fd < 0) return -1;
     const RawMode raw{fd};
     if (!raw.active()) return -1;
-    return readRawKey(fd);
-}
-
-int Terminal::readRawKey(int fd) {
-    const int first = unread_ ? *std::exchange(unread_, std::nullopt) : readByte(fd);
-    if (first < 0) return -1;
-    const DecodedKey key = decodeKey(first, [fd](int ms) { return readByteWithin(fd, ms); });
-    pending_ = key.extended;
-    unread_ = key.unread;
-    return key.code;
+    return readRawKey(state_, fd);
 }
 
 void Terminal::clearScreen() {
     std::fflush(stdout);
-    const int fd = descriptor();
+    const int fd = descriptor(state_);
     if (fd < 0) return;
     constexpr std::string_view kClear = "\x1b[H\x1b[2J";
     retryOnInterrupt([&] { return ::write(fd, kClear.data(), kClear.size()); });

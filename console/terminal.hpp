@@ -1,11 +1,11 @@
 // The terminal itself (/dev/tty): one-key reads and the screen clear.
 #pragma once
 
-#include <cstdio>
-#include <optional>
 #include <string_view>
 
-#include "console/unique_fd.hpp"
+// The platform's own part of the terminal: console/posix/ or console/windows/,
+// whichever the build puts on the include path.
+#include "terminal_state.hpp"
 
 namespace console {
 
@@ -47,15 +47,7 @@ public:
     [[nodiscard]] bool isStandardInput();
 
 private:
-    [[nodiscard]] int descriptor();
-    [[nodiscard]] int readRawKey(int fd);
-
-    UniqueFd fd_;
-    bool opened_ = false;
-    bool isStandardInput_ = false;
-    bool isStandardOutput_ = false;
-    std::optional<int> pending_;  // the extended code owed after a 0
-    std::optional<int> unread_;   // a byte read past the last key
+    TerminalState state_;
 };
 
 }  // namespace console

@@ -186,12 +186,12 @@ void Terminal::mirrorPrompt(std::string_view prompt) {
 
 int Terminal::readKey() {
     std::fflush(stdout);
-    if (pending_) return *std::exchange(pending_, std::nullopt);
+    if (state_.pending) return *std::exchange(state_.pending, std::nullopt);
     const ConsoleHandle input{L"CONIN$"};
     if (!input.valid()) return -1;
     const RawMode raw{input.get()};
     if (!raw.active()) return -1;
-    return nextKeyPress(input.get(), pending_);
+    return nextKeyPress(input.get(), state_.pending);
 }
 
 void Terminal::clearScreen() {

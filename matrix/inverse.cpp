@@ -64,15 +64,19 @@ std::optional<Matrix> adjugate(const Matrix& m, int n, float& d, const Options& 
 
 }  // namespace
 
-std::optional<Inverse> inverse(const Matrix& m, int n, const Options& options) {
+Solution solve(const Matrix& m, int n, const Options& options) {
     float d = 0.0f;
     std::optional<Matrix> adj = adjugate(m, n, d, options);
-    if (!adj) return std::nullopt;
+    if (!adj) return {d, std::nullopt};
     Matrix inv = allocMatrix(n);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) inv(i, j) = quotient((*adj)(i, j), d);
     }
-    return Inverse{d, std::move(*adj), std::move(inv)};
+    return {d, Inverse{d, std::move(*adj), std::move(inv)}};
+}
+
+std::optional<Inverse> inverse(const Matrix& m, int n, const Options& options) {
+    return solve(m, n, options).inverse;
 }
 
 }  // namespace mat

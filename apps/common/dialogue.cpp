@@ -36,9 +36,10 @@ std::optional<Source> readSource(console::Prompter& prompter) {
 }
 
 std::optional<float> guardedDeterminant(console::Prompter& prompter, const Source& source) {
+    if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     return guarded(
         [&] {
-            ProgressLine progress;
+            ProgressLine progress{prompter};
             return mat::determinant(source.matrix, source.order, {.progress = &progress});
         },
         [&] { reportNoMemory(prompter, source.order); });

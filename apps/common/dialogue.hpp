@@ -72,7 +72,9 @@ template <class Matrix, class Allocate, class AskEntry>
 // by row. Nothing when the input ended or the output failed.
 [[nodiscard]] std::optional<Source> readSource(console::Prompter& prompter);
 
-// The determinant, or nothing after a message when its working memory cannot be had.
+// The determinant, or nothing after a message when its working memory cannot
+// be had or standard output cannot be written. Standard output is flushed
+// first, so that a closed pipe ends the program before a long computation.
 [[nodiscard]] std::optional<float> guardedDeterminant(console::Prompter& prompter,
                                                       const Source& source);
 

@@ -33,6 +33,7 @@ std::optional<exact::Matrix> readExactSource(console::Prompter& prompter) {
 
 std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompter,
                                                        const exact::Matrix& m) {
+    if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     return guarded([&] { return exact::determinant(m); },
                    [&] { reportNoMemory(prompter, m.order()); });
 }

@@ -14,7 +14,8 @@ namespace dialogue {
 // as the float dialogue has. Nothing when the input ended or the output failed.
 [[nodiscard]] std::optional<exact::Matrix> readExactSource(console::Prompter& prompter);
 
-// The determinant, or nothing after a message when its working memory cannot be had.
+// The determinant, or nothing after a message when its working memory cannot
+// be had or standard output cannot be written (flushed first, as for floats).
 [[nodiscard]] std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompter,
                                                                      const exact::Matrix& m);
 

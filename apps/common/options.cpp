@@ -3,9 +3,12 @@
 
 #include <getopt.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <cstring>
+#include <string_view>
+
+#include "console/messages.hpp"
 
 namespace options {
 namespace {
@@ -44,48 +47,71 @@ void printVersion(const Usage& usage) {
         static_cast<int>(usage.program.size()), usage.program.data(), KAVREL_VERSION);
 }
 
+// Prints the help or the version text and writes it out: 0, or 1 after the
+// message the dialogue gives for output that cannot be written (a full disk).
+int show(void (*print)(const Usage&), const Usage& usage) {
+    errno = 0;  // so that a reason found after the writes is theirs
+    print(usage);
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    const int error = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "%.*s: %.*s%s\n", static_cast<int>(usage.program.size()),
+                 usage.program.data(), static_cast<int>(console::message::kCannotWrite.size()),
+                 console::message::kCannotWrite.data(), std::strerror(error));
+    return 1;
+}
+
 int refuse(const Usage& usage) {
     std::fprintf(stderr, "Try '%.*s --help' for more information.\n",
                  static_cast<int>(usage.program.size()), usage.program.data());
     return kUsageStatus;
 }
 
-// The words that getopt reads, with the program's own name in front so that
-// its messages name the program however it was started.
-std::vector<char*> argumentsOf(std::string& name, int argc, char** argv) {
-    std::vector<char*> words(argv, argv + argc);
-    if (words.empty()) words.push_back(nullptr);
-    words[0] = name.data();
-    words.push_back(nullptr);
-    return words;
+// The long name of one of our options, by its short letter.
+const char* longNameOf(int letter) {
+    for (const option& o : kLongOptions)
+        if (o.name != nullptr && o.val == letter) return o.name;
+    return nullptr;
+}
+
+// Says what getopt found wrong, in GNU getopt's words, which getopt itself
+// is not left to write: other C libraries word it otherwise, and would name
+// the program by its path. A long option leaves optopt 0 when it is unknown
+// and sets it to the option's letter when it was given an argument.
+void nameTheProblem(std::string_view program, char* const* argv) {
+    const auto named = static_cast<int>(program.size());
+    if (optopt == 0) {
+        std::fprintf(stderr, "%.*s: unrecognized option '%s'\n", named, program.data(),
+                     argv[optind - 1]);
+    } else if (const char* name = longNameOf(optopt)) {
+        std::fprintf(stderr, "%.*s: option '--%s' doesn't allow an argument\n", named,
+                     program.data(), name);
+    } else {
+        std::fprintf(stderr, "%.*s: invalid option -- '%c'\n", named, program.data(), optopt);
+    }
 }
 
 }  // namespace
 
 Parsed parse(const Usage& usage, int argc, char** argv) {
-    std::string name{usage.program};
-    std::vector<char*> words = argumentsOf(name, argc, argv);
-    const int count = static_cast<int>(words.size()) - 1;
     Parsed parsed;
-    optind = 1;
-    for (int c = 0;
-         (c = getopt_long(count, words.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
+    opterr = 0;
+    for (int c = 0; (c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
         switch (c) {
             case 'e':
                 parsed.options.exact = true;
                 break;
             case 'h':
-                printHelp(usage);
-                return {parsed.options, 0};
+                return {parsed.options, show(printHelp, usage)};
             case 'V':
-                printVersion(usage);
-                return {parsed.options, 0};
-            default:  // getopt has named the option on standard error
+                return {parsed.options, show(printVersion, usage)};
+            default:
+                nameTheProblem(usage.program, argv);
                 return {parsed.options, refuse(usage)};
         }
     }
-    if (optind < count) {
-        std::fprintf(stderr, "%s: unexpected operand '%s'\n", name.c_str(), words[optind]);
+    if (optind < argc) {
+        std::fprintf(stderr, "%.*s: unexpected operand '%s'\n",
+                     static_cast<int>(usage.program.size()), usage.program.data(), argv[optind]);
         return {parsed.options, refuse(usage)};
     }
     return parsed;

@@ -24,8 +24,9 @@ struct Usage {
 };
 
 // Parses the arguments. --help and --version are written to standard
-// output; an unknown option or any operand is named on standard error with
-// a pointer to --help, and gives status 2.
+// output, status 0, or 1 after a message when it cannot be written; an
+// unknown option or any operand is named on standard error with a pointer
+// to --help, and gives status 2.
 [[nodiscard]] Parsed parse(const Usage& usage, int argc, char** argv);
 
 }  // namespace options

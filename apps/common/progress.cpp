@@ -1,4 +1,4 @@
-// The progress line of a long computation on standard error.
+// The progress line of a long computation on standard error, and the watch on its output.
 #include "apps/common/progress.hpp"
 
 #include <unistd.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace dialogue {
@@ -17,15 +18,20 @@ constexpr char kErase[] = "\r\x1b[K";
 }  // namespace
 
 ProgressLine::ProgressLine(int fd, Now now)
-    : fd_(fd), now_(std::move(now)), terminal_(isatty(fd) == 1), next_(now_() + kQuiet) {}
+    : fd_(fd), now_(std::move(now)), terminal_(isatty(fd) != 0), next_(now_() + kQuiet) {}
+
+ProgressLine::ProgressLine(console::Prompter& watched) : ProgressLine() {
+    watched_ = &watched;
+    nextWatch_ = now_() + kEvery;
+}
 
 void ProgressLine::advance(double share) noexcept {
-    if (!terminal_) return;
+    if (!terminal_ && watched_ == nullptr) return;
     const Clock::time_point now = now_();
-    if (now < next_) return;
+    watchOutput(now);
+    if (!terminal_ || now < next_) return;
     next_ = now + kEvery;
-    if (!shown_) std::fflush(stdout);  // what the dialogue wrote comes first
-    shown_ = true;
+    if (!shown_ && !show()) return;
     const int percent = share <= 0.0 ? 0 : share >= 1.0 ? 100 : static_cast<int>(share * 100.0);
     try {
         write(kErase + std::string{"computing: "} + std::to_string(percent) + "%");
@@ -34,14 +40,40 @@ void ProgressLine::advance(double share) noexcept {
     }
 }
 
+// The program ends here, not after the computation: its answer can no
+// longer be written. The prompter has given the message.
+void ProgressLine::watchOutput(Clock::time_point now) noexcept {
+    if (watched_ == nullptr || now < nextWatch_) return;
+    nextWatch_ = now + kEvery;
+    bool open = true;
+    try {
+        open = watched_->outputOpen();
+    } catch (...) {
+        // No memory for the message: looked at again next time.
+    }
+    if (open) return;
+    finish();
+    std::_Exit(1);
+}
+
+// From here on a signal that ends the program erases the line as well.
+bool ProgressLine::show() noexcept {
+    std::fflush(stdout);  // what the dialogue wrote comes first
+    shown_.emplace(fd_);
+    if (shown_->usable()) return true;
+    shown_.reset();
+    terminal_ = false;
+    return false;
+}
+
 void ProgressLine::finish() noexcept {
     if (!shown_) return;
-    shown_ = false;
     terminal_ = false;  // one computation, one line
     try {
         write(kErase);
     } catch (...) {
     }
+    shown_.reset();  // only now: a signal meanwhile still finds the line to erase
 }
 
 void ProgressLine::write(const std::string& text) noexcept {

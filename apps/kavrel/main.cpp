@@ -17,23 +17,6 @@
 
 namespace {
 
-// The inverse, computed once for both of its showings; nothing, after a
-// message, when its working memory could not be had or the determinant is zero.
-std::optional<mat::Inverse> computeInverse(console::Prompter& prompter,
-                                           const dialogue::Source& source) {
-    auto inv = dialogue::guarded(
-        [&] {
-            dialogue::ProgressLine progress;
-            return mat::inverse(source.matrix, source.order, {.progress = &progress});
-        },
-        [&] { dialogue::reportNoMemory(prompter, source.order); });
-    if (!inv) return std::nullopt;
-    // Only asked for a determinant other than zero, which the inverse finds
-    // alike; said all the same rather than showing nothing.
-    if (!*inv) std::fputs("\nDeterm of the source matrix is zero.\n", stdout);
-    return std::move(*inv);
-}
-
 void printInverse(const mat::Inverse& inv, int order, bool asFractions) {
     std::fputs("\nMatrix ^ -1:\n", stdout);
     present::printMatrix(inv.inverse, order, asFractions);
@@ -43,21 +26,41 @@ bool isYes(int key) noexcept {
     return (key & 0xFF) == 'y' || (key & 0xFF) == 'Y';
 }
 
-enum class Offered { done, outputFailed };
+enum class Shown { done, outputFailed };
 
 // The adjugate and the inverse in plain cells and, on request, the same
 // inverse again as fractions.
-Offered offerInverse(console::Prompter& prompter, console::Terminal& terminal,
-                     const dialogue::Source& source) {
-    const auto inv = computeInverse(prompter, source);
-    if (!inv) return Offered::done;  // reported; there is nothing to offer
+Shown offerInverse(console::Prompter& prompter, console::Terminal& terminal,
+                   const mat::Inverse& inv, int order) {
     std::fputs("\nDeterm*(Matrix ^ -1):\n", stdout);
-    present::printMatrix(inv->adjugate, source.order, false);
-    printInverse(*inv, source.order, false);
-    if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n"))
-        return Offered::outputFailed;
-    if (isYes(terminal.readKey())) printInverse(*inv, source.order, true);
-    return Offered::done;
+    present::printMatrix(inv.adjugate, order, false);
+    printInverse(inv, order, false);
+    if (!prompter.showQuestion("Convert fractions(0.5 -> 1/2)(Y/N)?\n")) return Shown::outputFailed;
+    if (isYes(terminal.readKey())) printInverse(inv, order, true);
+    return Shown::done;
+}
+
+// The determinant line and, when the determinant is not zero, the inverse
+// and the fraction offer, all from one computation. When the inverse's
+// tables cannot be had, the determinant alone, which needs half their
+// memory, and the message after its line.
+Shown showAnswers(console::Prompter& prompter, console::Terminal& terminal,
+                  const dialogue::Source& source) {
+    if (!prompter.flush()) return Shown::outputFailed;  // a closed pipe ends it before the work
+    std::optional<mat::Solution> solution;
+    try {
+        dialogue::ProgressLine progress{prompter};
+        solution = mat::solve(source.matrix, source.order, {.progress = &progress});
+    } catch (const std::bad_alloc&) {
+        if (const auto d = dialogue::guardedDeterminant(prompter, source)) {
+            std::fputs(present::determinantLine(*d).c_str(), stdout);
+            if (*d != 0.0f) dialogue::reportNoMemory(prompter, source.order);
+        }
+        return Shown::done;
+    }
+    std::fputs(present::determinantLine(solution->determinant).c_str(), stdout);
+    if (!solution->inverse) return Shown::done;
+    return offerInverse(prompter, terminal, *solution->inverse, source.order);
 }
 
 // One calculation, from the order to the answer of the closing question.
@@ -66,16 +69,8 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     if (!source) return dialogue::Next::failed;
     std::fputs("\nSource matrix:\n", stdout);
     present::printMatrix(source->matrix, source->order, false);
-    const auto d = dialogue::guardedDeterminant(prompter, *source);
-    if (d) std::fputs(present::determinantLine(*d).c_str(), stdout);
-    if (d && *d != 0.0f) {
-        switch (offerInverse(prompter, terminal, *source)) {
-            case Offered::outputFailed:
-                return dialogue::Next::failed;
-            case Offered::done:
-                break;
-        }
-    }
+    if (showAnswers(prompter, terminal, *source) == Shown::outputFailed)
+        return dialogue::Next::failed;
     mat::freeMatrix(source->matrix);
     return dialogue::askAnother(terminal, prompter);
 }
@@ -96,6 +91,7 @@ void printExactInverse(const exact::Inverse& inv) {
 // all from one elimination.
 void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
     std::optional<exact::Solution> solution;
+    if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
         solution = exact::solve(m);
     } catch (const std::bad_alloc&) {

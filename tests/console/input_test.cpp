@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "console/number_read.hpp"
 #include "console/unique_fd.hpp"
@@ -83,6 +85,71 @@ TEST(InputTest, AFailedReadEndsTheInputAndKeepsItsReason) {
 TEST(InputTest, HighBytesArePeekedAsPositive) {
     Input in = Input::fromText("\xff");
     EXPECT_EQ(in.peek(), 0xff);
+}
+
+// A UTF-8 byte order mark is skipped at the very start and nowhere else.
+struct MarkCase {
+    const char* name;
+    std::string text;
+    std::string rest;  // what the input gives
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ByteOrderMarkTest : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(ByteOrderMarkTest, IsSkippedOnlyAtTheVeryStart) {
+    Input in = Input::fromText(GetParam().text);
+    EXPECT_EQ(test::restOf(in), GetParam().rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ByteOrderMarkTest,
+    testing::Values(MarkCase{"AtTheStart",
+                             "\xef\xbb\xbf"
+                             "2\n1 2\n",
+                             "2\n1 2\n"},
+                    MarkCase{"Alone", "\xef\xbb\xbf", ""},
+                    MarkCase{"OnlyTheFirstOfTwo",
+                             "\xef\xbb\xbf\xef\xbb\xbf"
+                             "1",
+                             "\xef\xbb\xbf"
+                             "1"},
+                    MarkCase{"AfterABlank",
+                             " \xef\xbb\xbf"
+                             "1",
+                             " \xef\xbb\xbf"
+                             "1"},
+                    MarkCase{"CutShort",
+                             "\xef\xbb"
+                             "2",
+                             "\xef\xbb"
+                             "2"},
+                    MarkCase{"CutShortAtTheEnd", "\xef\xbb", "\xef\xbb"},
+                    MarkCase{"AnotherCharacter", "\xef\xbc\x91", "\xef\xbc\x91"}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+// The mark may come in pieces, one read each, as from a pipe written byte by
+// byte; the number after it is the first one read.
+TEST(ByteOrderMarkTest, IsSkippedWhenItArrivesInPieces) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+    const UniqueFd reader{ends[0]};
+    {
+        const UniqueFd writer{ends[1]};
+        for (const std::string_view piece : {"\xef", "\xbb",
+                                             "\xbf"
+                                             "7",
+                                             "\n"})
+            ASSERT_EQ(::write(writer.get(), piece.data(), piece.size()),
+                      static_cast<ssize_t>(piece.size()));
+    }
+    Input in{reader.get()};
+    const NumberRead<int> read = scanInt(in);
+    EXPECT_EQ(read.status, ReadStatus::ok);
+    EXPECT_EQ(read.value, 7);
 }
 
 struct HugeCase {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -197,6 +198,23 @@ TEST(PrompterOutput, AFailedWriteIsReportedOnceAndEndsTheReads) {
     std::fclose(full);
 }
 
+// A write that failed before the flush, with errno changed since by a call
+// that failed harmlessly: the flush has nothing left to write, and that
+// other call's reason must not be given as the write's.
+TEST(PrompterOutput, AReasonLeftByAnotherCallIsNotTheWritesReason) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    std::fputs("lost", full);
+    ASSERT_NE(std::fflush(full), 0);  // the bytes are dropped; the error flag stays
+    Input in = Input::fromText("");
+    Capture err;
+    Prompter prompter{"kavrel", in, full, err.file()};
+    errno = ENOENT;
+    EXPECT_FALSE(prompter.flush());
+    EXPECT_EQ(err.text(), "kavrel: cannot write output: Input/output error\n");
+    std::fclose(full);
+}
+
 // A pipe whose bytes so far can be taken without waiting; both ends close with it.
 class Pipe {
 public:
@@ -289,6 +307,26 @@ TEST(PrompterInput, AReadErrorIsNamedWithItsReason) {
     EXPECT_EQ(out.text(), "n: ");
     EXPECT_EQ(err.text(), "kavrel: cannot read input: Is a directory\n");
     ::close(directory);
+}
+
+// Standard output into a pipe whose reader has gone, found without a write:
+// the message of a failed write, once. A file, or a pipe still read, is open.
+TEST(PrompterOutput, APipeWhoseReaderHasGoneIsNotOpen) {
+    Input in = Input::fromText("");
+    Capture file, err;
+    EXPECT_TRUE((Prompter{"kavrel", in, file.file(), err.file()}.outputOpen()));
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::FILE* out = ::fdopen(ends[1], "w");
+    ASSERT_NE(out, nullptr);
+    Prompter prompter{"kavrel", in, out, err.file()};
+    EXPECT_TRUE(prompter.outputOpen());
+    ::close(ends[0]);
+    EXPECT_FALSE(prompter.outputOpen());
+    EXPECT_FALSE(prompter.outputOpen());
+    EXPECT_FALSE(prompter.flush());
+    EXPECT_EQ(err.text(), "kavrel: cannot write output: Broken pipe\n");
+    std::fclose(out);
 }
 
 TEST(PrompterOutput, FlushSucceedsOnAWorkingStream) {

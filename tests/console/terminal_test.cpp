@@ -100,6 +100,12 @@ TEST(TerminalKeys, NothingIsEchoed) {
     EXPECT_EQ(child.output(7), "\x1b[H\x1b[2J");
 }
 
+// "RTMIN_1" for SIGRTMIN + 1, "USR1" for SIGUSR1.
+std::string signalName(int signal) {
+    if (signal >= SIGRTMIN) return "RTMIN_" + std::to_string(signal - SIGRTMIN);
+    return ::sigabbrev_np(signal);
+}
+
 class TerminalSignal : public testing::TestWithParam<int> {};
 
 // An ending signal during the read puts the settings back and still ends
@@ -116,11 +122,81 @@ TEST_P(TerminalSignal, EndsTheProgramWithTheSettingsRestored) {
         << test::describe(child.settings());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignal,
-                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE,
-                                         SIGILL, SIGABRT),
+// Every signal whose default action ends a process and that can be caught:
+// the usual ones, the crash signals, the timers and resource limits, Linux's
+// own, and the real-time signals at both ends and one between.
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminalSignal,
+    testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                    SIGXCPU, SIGXFSZ, SIGPIPE, SIGTRAP, SIGSYS, SIGPOLL, SIGPWR, SIGSTKFLT, SIGSEGV,
+                    SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX),
+    [](const testing::TestParamInfo<int>& info) { return signalName(info.param); });
+
+// Reported by the child when SIGWINCH arrives, and by a job's shell when
+// the job has stopped; no key gives either.
+constexpr int kWindowChanged = -2;
+constexpr int kJobStopped = -3;
+
+int gReportFd = -1;  // for the child's SIGWINCH handler, which gets no pointer
+void reportWindowChange(int) {
+    report(gReportFd, kWindowChanged);
+}
+
+// Reads keys forever, reporting each code, and kWindowChanged at SIGWINCH.
+// A signal sent before SIGWINCH whose number is lower is handled first, and
+// a handler that blocks every signal returns first, so the report also says
+// when those are done.
+void readKeysReportingWindowChanges(int fd) {
+    gReportFd = fd;
+    std::signal(SIGWINCH, reportWindowChange);
+    readKeys(fd);
+}
+
+class HarmlessSignal : public testing::TestWithParam<int> {};
+
+// A signal whose default action is to do nothing (a child that ended, urgent
+// socket data, and SIGWINCH, a resized window, whose own handler must stay
+// in place to report) must neither end the read nor change its settings.
+TEST_P(HarmlessSignal, LeavesTheReadAsItWas) {
+    PtyChild child{readKeysReportingWindowChanges};
+    ASSERT_TRUE(child.waitForKeyRead());
+    const termios raw = child.settings();
+    child.signal(GetParam());
+    child.signal(SIGWINCH);
+    ASSERT_EQ(child.nextReport(), kWindowChanged);
+    EXPECT_TRUE(test::sameSettings(child.settings(), raw)) << test::describe(child.settings());
+    child.type("y");
+    EXPECT_EQ(child.nextReport(), 'y');
+}
+
+static_assert(SIGCHLD < SIGWINCH && SIGURG < SIGWINCH);
+INSTANTIATE_TEST_SUITE_P(Signals, HarmlessSignal, testing::Values(SIGCHLD, SIGURG),
                          [](const testing::TestParamInfo<int>& info) {
-                             return std::string(sigabbrev_np(info.param));
+                             return signalName(info.param);
+                         });
+
+class StopDiscarded : public testing::TestWithParam<int> {};
+
+// The child leads a session of its own, so its process group is orphaned and
+// the kernel discards the stop that a stop handler raises: the settings put
+// back for the stop must give way to raw mode at once, or the read would go
+// on with echo and whole lines.
+TEST_P(StopDiscarded, RawModeComesBackAtOnce) {
+    PtyChild child{readKeysReportingWindowChanges};
+    ASSERT_TRUE(child.waitForKeyRead());
+    const termios raw = child.settings();
+    child.signal(GetParam());
+    child.signal(SIGWINCH);
+    ASSERT_EQ(child.nextReport(), kWindowChanged);
+    EXPECT_TRUE(test::sameSettings(child.settings(), raw)) << test::describe(child.settings());
+    child.type("a");
+    EXPECT_EQ(child.nextReport(), 'a');
+}
+
+static_assert(SIGTSTP < SIGWINCH && SIGTTIN < SIGWINCH && SIGTTOU < SIGWINCH);
+INSTANTIATE_TEST_SUITE_P(Signals, StopDiscarded, testing::Values(SIGTSTP, SIGTTIN, SIGTTOU),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return signalName(info.param);
                          });
 
 void noteSignal(int) {}
@@ -147,6 +223,45 @@ TEST(TerminalSignals, IgnoredStaysIgnoredAndHandlersComeBack) {
     const std::optional<int> status = child.wait();
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
+// In the child, which leads the session as a shell does: runs readKeys in a
+// job of its own in the terminal's foreground, started with SIGCONT ignored,
+// and reports the job's process id, then kJobStopped whenever it stops.
+void runJobWithContinueIgnored(int fd) {
+    std::signal(SIGTTOU, SIG_IGN);  // a shell may hand the terminal over meanwhile
+    const pid_t job = ::fork();
+    if (job == 0) {
+        ::setpgid(0, 0);
+        const UniqueFd tty{::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC)};
+        ::tcsetpgrp(tty.get(), ::getpid());
+        std::signal(SIGTTOU, SIG_DFL);
+        std::signal(SIGCONT, SIG_IGN);
+        readKeys(fd);
+    }
+    ::setpgid(job, job);
+    report(fd, job);
+    int status = 0;
+    while (::waitpid(job, &status, WUNTRACED) == job && WIFSTOPPED(status)) report(fd, kJobStopped);
+}
+
+// With SIGCONT ignored its handler is not installed, so the stop handler
+// itself must take raw mode back once the job goes on.
+TEST(TerminalSignals, RawModeComesBackAfterAStopWithTheContinueIgnored) {
+    PtyChild shell{runJobWithContinueIgnored};
+    const std::optional<int> job = shell.nextReport();
+    ASSERT_TRUE(job);
+    ASSERT_TRUE(shell.waitForKeyRead());
+    const termios raw = shell.settings();
+    ::kill(*job, SIGTSTP);
+    EXPECT_EQ(shell.nextReport(), kJobStopped);
+    EXPECT_TRUE(test::sameSettings(shell.settings(), shell.initial()));
+    ::kill(*job, SIGCONT);
+    EXPECT_TRUE(shell.waitForKeyRead());
+    EXPECT_TRUE(test::sameSettings(shell.settings(), raw)) << test::describe(shell.settings());
+    shell.type("y");
+    EXPECT_EQ(shell.nextReport(), 'y');
+    ::kill(*job, SIGKILL);
 }
 
 // A terminal that hangs up ends every later read at once with -1.

@@ -234,7 +234,10 @@ TEST_P(ExpansionProperty, InverseMatchesTheRecursion) {
         const mat::Matrix m = MatrixMaker{seed}.make(b.order);
         const auto slow = reference::inverse(m, b.order);
         const unsigned threads = threadsFor(k);
-        const auto fast = mat::inverse(m, b.order, {.threads = threads});
+        const mat::Solution solution = mat::solve(m, b.order, {.threads = threads});
+        EXPECT_TRUE(sameResult(solution.determinant, reference::determinant(m, b.order)))
+            << "seed " << seed << ", " << threads << " threads: the solution's determinant";
+        const auto& fast = solution.inverse;
         ASSERT_EQ(fast.has_value(), slow.has_value()) << "seed " << seed;
         for (int i = 1; fast && i <= b.order; ++i) {
             for (int j = 1; j <= b.order; ++j) {

@@ -1,0 +1,127 @@
+// Long computations: a closed output pipe is noticed before one starts, and
+// the progress line is erased when Ctrl+C or a signal ends one.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "tests/e2e/dialogue.hpp"
+#include "tests/e2e/pty_session.hpp"
+
+namespace e2e {
+namespace {
+
+// An order whose determinant takes a few seconds even on a fast machine, so
+// that the progress line, shown after one second, is still on the screen
+// when the signal comes.
+constexpr int kLongOrder = 26;
+
+// An order whose determinant takes minutes and a table of a gigabyte: had
+// the program computed it before noticing the closed pipe, the session's
+// patience would have run out long before, or its memory bound given a
+// message of its own.
+constexpr int kHugeOrder = 28;
+
+// The identity matrix of an order, as a file to read it from.
+std::string identityFile(int order) {
+    std::string text = std::to_string(order) + "\n";
+    for (int i = 0; i < order; ++i) {
+        for (int j = 0; j < order; ++j) text += i == j ? "1 " : "0 ";
+        text += "\n";
+    }
+    return text;
+}
+
+// When the reader of standard output goes away, as `| head -c 100` goes
+// after its first bytes: while the last entry is awaited, once the prompts
+// before it have reached the pipe (the flush before the computation finds
+// the pipe closed), or once the computation has begun (the watch over it
+// finds it closed).
+enum class Moment { atTheLastEntry, whileComputing };
+
+class ClosedOutput : public testing::TestWithParam<std::tuple<Program, Moment>> {};
+
+TEST_P(ClosedOutput, EndsTheProgramBeforeTheComputationEnds) {
+    const auto [program, moment] = GetParam();
+    PtySession session{program, {.output = Output::pipe, .errors = Output::pipe}};
+    const std::string matrix = identityFile(kHugeOrder);
+    const std::size_t lastEntry = matrix.rfind('1');
+    session.type(matrix.substr(0, lastEntry) + "\n");
+    const std::string order = std::to_string(kHugeOrder);
+    ASSERT_TRUE(session.expect(order + ", " + order + ": ", Stream::output));
+    if (moment == Moment::atTheLastEntry) session.closeOutputReader();
+    session.type(matrix.substr(lastEntry));
+    if (moment == Moment::whileComputing) {
+        // The last row of the echo is flushed just before the computation.
+        ASSERT_TRUE(session.expect("   1.00 \n", Stream::output));
+        session.closeOutputReader();
+    }
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(1));
+    EXPECT_EQ(session.errors(),
+              std::string{nameOf(program)} + ": cannot write output: Broken pipe\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ClosedOutput,
+                         testing::Combine(testing::Values(Program::determ, Program::kavrel),
+                                          testing::Values(Moment::atTheLastEntry,
+                                                          Moment::whileComputing)),
+                         [](const auto& info) {
+                             const bool last = std::get<1>(info.param) == Moment::atTheLastEntry;
+                             return std::string{nameOf(std::get<0>(info.param))} +
+                                    (last ? "_AtTheLastEntry" : "_WhileComputing");
+                         });
+
+// How the computation is ended: keys typed at the terminal, which sends the
+// signal itself, or the signal sent to the program as by kill.
+struct Ending {
+    const char* name;
+    std::string_view typed;
+    int signal;
+    friend void PrintTo(const Ending& row, std::ostream* out) { *out << row.name; }
+};
+
+constexpr Ending kEndings[] = {
+    {"CtrlC", "\x03", SIGINT},
+    {"CtrlBackslash", "\x1c", SIGQUIT},
+    {"SIGTERM", "", SIGTERM},
+    {"SIGHUP", "", SIGHUP},
+};
+
+class ProgressLineAtTheEnd : public testing::TestWithParam<std::tuple<Program, Ending>> {};
+
+// The screen ends with the line's last text, the terminal's echo of the key
+// if one was typed, and the erase: back to column 0, erase to the end.
+TEST_P(ProgressLineAtTheEnd, IsErasedAndTheProgramEndsByTheSignal) {
+    const auto& [program, ending] = GetParam();
+    PtySession session{program, {.input = Input::file, .inputText = identityFile(kLongOrder)}};
+    ASSERT_TRUE(session.expect("computing: "));
+    if (ending.typed.empty()) {
+        session.sendSignal(ending.signal);
+    } else {
+        session.type(ending.typed);
+    }
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::bySignal(ending.signal));
+    const std::string screen = session.transcript();
+    const std::size_t at = screen.rfind("computing: ");
+    ASSERT_NE(at, std::string::npos) << escaped(screen, true);
+    const std::string last = screen.substr(at);
+    EXPECT_TRUE(std::regex_match(last, std::regex{"computing: [0-9]+%(\\^C|\\^\\\\)?\r\x1b\\[K"}))
+        << escaped(last);
+    EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ProgressLineAtTheEnd,
+                         testing::Combine(testing::Values(Program::determ, Program::kavrel),
+                                          testing::ValuesIn(kEndings)),
+                         [](const auto& info) {
+                             return std::string{nameOf(std::get<0>(info.param))} + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace e2e
