@@ -103,7 +103,7 @@ TEST(ReferenceTest, FloatsOfLongRandomDigits) {
     for (int i = 0; i < 5000; ++i) {
         std::string digits = randomText(random, "0123456789", 400);
         digits.insert(std::min<std::size_t>(static_cast<std::size_t>(point(random)), digits.size()),
-                      ".");
+                      1, '.');
         expectLikeStrtof(digits + "e" + std::to_string(exponent(random)));
         if (HasFailure()) return;
     }
