@@ -31,7 +31,7 @@ std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int orde
 std::optional<exact::Matrix> readExactSource(console::Prompter& prompter) {
     std::optional<exact::Matrix> matrix;
     while (!matrix) {
-        const auto typed = prompter.askInt("Enter size of matrix:\n");
+        const auto typed = prompter.ask("Enter size of matrix:\n", &exact::scanOrder);
         if (!typed) return std::nullopt;
         matrix = allocateExact(prompter, *typed);
     }
