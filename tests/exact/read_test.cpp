@@ -164,10 +164,10 @@ void PrintTo(const OrderCase& c, std::ostream* os) {
     *os << '"' << c.input << '"';
 }
 
-class ScanOrder : public testing::TestWithParam<OrderCase> {};
+class ExactOrder : public testing::TestWithParam<OrderCase> {};
 
 // The order: any form whose value is a whole number of at least 1.
-TEST_P(ScanOrder, TakesAWholeNumberOfAtLeastOne) {
+TEST_P(ExactOrder, TakesAWholeNumberOfAtLeastOne) {
     const OrderCase& c = GetParam();
     console::Input in = console::Input::fromText(c.input);
     const auto read = scanOrder(in);
@@ -180,7 +180,7 @@ TEST_P(ScanOrder, TakesAWholeNumberOfAtLeastOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Orders, ScanOrder,
+    Orders, ExactOrder,
     testing::Values(
         OrderCase{"3", ok, 3, ""}, OrderCase{"1", ok, 1, ""}, OrderCase{"3.0", ok, 3, ""},
         OrderCase{"6/2", ok, 3, ""}, OrderCase{"0x3p0", ok, 3, ""},
