@@ -2,6 +2,7 @@
 // terminal and from a file, and a retyped entry never shifts the ones after it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,6 +29,10 @@ struct WordCase {
     std::string_view errors;
     std::string_view cell;
 };
+
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr std::string_view kEntry = "1, 1: ";
 
@@ -60,6 +65,11 @@ std::vector<WordCase> wordCases() {
         entry("NoNumerator", "/2\n", "Not a number: /2\n", ""),
         entry("TwoSigns", "--1\n", "Not a number: --1\n", ""),
         entry("TrailingLetters", "1.5abc\n", "Not a number: 1.5abc\n", ""),
+        // The message quotes the word's first 40 bytes, a control byte as \xHH.
+        entry("LongWordWithAControlByte",
+              "1/2\x01"
+              "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij\n",
+              "Not a number: 1/2\\x01abcdefghijabcdefghijabcdefghijabcdef\n", ""),
         entry("CommaList", "1, 2, 3\n", "Numbers are separated by blanks, not commas: 1,\n", ""),
         entry("DecimalComma", "1,5\n", "Numbers are separated by blanks, not commas: 1,5\n", ""),
         entry("ZeroDenominator", "1/0.0\n", "Division by zero: 1/0.0\n", ""),
@@ -76,6 +86,10 @@ std::vector<WordCase> wordCases() {
 }
 
 enum class From { terminal, file };
+
+void PrintTo(From from, std::ostream* os) {
+    *os << (from == From::file ? "from a file" : "at a terminal");
+}
 
 class ExactWords : public testing::TestWithParam<std::tuple<From, WordCase>> {};
 
