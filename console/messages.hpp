@@ -9,6 +9,9 @@ inline constexpr std::string_view kNotNumber = "Not a number: ";
 inline constexpr std::string_view kOutOfRange = "Out of range: ";
 inline constexpr std::string_view kNotFinite = "Not a finite number: ";
 inline constexpr std::string_view kDivisionByZero = "Division by zero: ";
+inline constexpr std::string_view kCommaAfterNumber =
+    "Numbers are separated by blanks, not commas: ";
+inline constexpr std::string_view kNotPositiveInteger = "Not a whole number of at least 1: ";
 inline constexpr std::string_view kInputEnded = "input ended";             // after "PROGRAM: "
 inline constexpr std::string_view kCannotRead = "cannot read input: ";     // after "PROGRAM: "
 inline constexpr std::string_view kCannotWrite = "cannot write output: ";  // after "PROGRAM: "

@@ -88,18 +88,18 @@ void skipBlanks(Input& in) {
     for (std::size_t n = blankLength(in); n > 0; n = blankLength(in)) in.consume(n);
 }
 
+bool atWordEnd(Input& in, std::size_t k) {
+    return in.peek(k) == Input::kEnd || blankLength(in, k) > 0;
+}
+
 std::string offendingWord(Input& in) {
     std::string word;
-    for (std::size_t k = 0; word.size() < kTextLimit; ++k) {
-        const int c = in.peek(k);
-        if (c == Input::kEnd || blankLength(in, k) > 0) break;
-        word += static_cast<char>(c);
-    }
+    for (std::size_t k = 0; word.size() < kTextLimit && !atWordEnd(in, k); ++k)
+        word += static_cast<char>(in.peek(k));
     return word;
 }
 
-Start numberStart(Input& in) {
-    skipBlanks(in);
+Start startHere(Input& in) {
     if (in.peek() == Input::kEnd) return {Start::ended, 0};
     const std::size_t sign = signLength(in);
     if (matchesWord(in, sign, "inf") || matchesWord(in, sign, "nan"))
@@ -107,6 +107,11 @@ Start numberStart(Input& in) {
     if (startsHex(in, sign)) return {Start::hex, sign};
     if (startsDecimal(in, sign)) return {Start::decimal, sign};
     return {Start::notNumber, sign};
+}
+
+Start numberStart(Input& in) {
+    skipBlanks(in);
+    return startHere(in);
 }
 
 void Taker::take(std::size_t n) {
@@ -126,14 +131,19 @@ bool Taker::takeSign() {
     return negative;
 }
 
+void Taker::takeRestOfWord() {
+    while (!atWordEnd(in_)) take();
+}
+
+std::size_t nonFiniteLength(Input& in, std::size_t sign) {
+    if (matchesWord(in, sign, "infinity")) return sign + 8;
+    if (matchesWord(in, sign, "nan")) return sign + 3 + nanPayloadLength(in, sign + 3);
+    return sign + 3;
+}
+
 std::string takeNonFinite(Input& in, std::size_t sign) {
-    std::size_t length = sign + 3;
-    if (matchesWord(in, sign, "infinity"))
-        length = sign + 8;
-    else if (matchesWord(in, sign, "nan"))
-        length += nanPayloadLength(in, length);
     Taker taker{in};
-    taker.take(length);
+    taker.take(nonFiniteLength(in, sign));
     return std::move(taker).text();
 }
 

@@ -37,16 +37,22 @@ inline constexpr std::string_view kMinusSign = "\xe2\x88\x92";
 
 void skipBlanks(Input& in);
 
+// Whether a word ends k places ahead: a blank or the end of the input is
+// there. A word is a run of anything else, up to 40 bytes of it quoted.
+[[nodiscard]] bool atWordEnd(Input& in, std::size_t k = 0);
+
 // The word that is not a number, up to the next blank and at most
 // kTextLimit bytes; nothing is consumed.
 [[nodiscard]] std::string offendingWord(Input& in);
 
-// What the input holds once blanks are skipped; sign is the length of a
-// leading sign for the kinds that start with a number.
+// What the input holds at its next byte; sign is the length of a leading
+// sign for the kinds that start with a number.
 struct Start {
     enum Kind { ended, notNumber, nonFinite, decimal, hex } kind;
     std::size_t sign;
 };
+[[nodiscard]] Start startHere(Input& in);
+// The same once blanks are skipped.
 [[nodiscard]] Start numberStart(Input& in);
 
 // Takes the bytes of one number from the input, keeping the first ones for messages.
@@ -59,6 +65,8 @@ public:
     void take(std::size_t n = 1);
     // Takes a sign if there is one, whole or not at all in the text; true for a minus.
     bool takeSign();
+    // Takes the rest of the word, whatever it holds.
+    void takeRestOfWord();
     // The number as typed, at most kTextLimit bytes.
     [[nodiscard]] std::string text() && { return std::move(text_); }
 
@@ -68,8 +76,9 @@ private:
     bool full_ = false;
 };
 
-// Takes "inf", "infinity", "nan" or "nan(...)" with its sign (a Start of
-// kind nonFinite) and returns the text as typed.
+// The bytes of "inf", "infinity", "nan" or "nan(...)" with its sign (a
+// Start of kind nonFinite); and the same taken, giving the text as typed.
+[[nodiscard]] std::size_t nonFiniteLength(Input& in, std::size_t sign);
 [[nodiscard]] std::string takeNonFinite(Input& in, std::size_t sign);
 
 // The exponent after "e" (decimal) or "p" (hexadecimal) with an optional

@@ -7,14 +7,18 @@
 
 namespace console {
 
+// What a read gave. The float reads consume a number's bytes, and nothing
+// of a word that does not start one; the exact read consumes the whole word.
 enum class ReadStatus {
     ok,
-    notNumber,       // the next word does not start a number; nothing consumed
-    outOfRange,      // an integer outside the 32-bit range, or an exact number
-                     // beyond the exact read's limits; consumed
-    notFinite,       // inf, nan or a value beyond the float range; consumed
-    divisionByZero,  // an exact fraction with a zero denominator; consumed
-    ended,           // end of input before any number
+    notNumber,           // the next word does not start a number, or in exact mode is no number
+    outOfRange,          // an integer outside the 32-bit range, or an exact number
+                         // beyond the exact read's limits
+    notFinite,           // inf, nan or a value beyond the float range
+    divisionByZero,      // an exact fraction with a zero denominator
+    commaAfterNumber,    // in exact mode, a number with a comma after it: "1," or "1,5"
+    notPositiveInteger,  // in exact mode, an order that is no whole number of at least 1
+    ended,               // end of input before any number
 };
 
 template <class T>

@@ -47,6 +47,10 @@ std::string_view messageFor(ReadStatus status) {
             return message::kNotFinite;
         case ReadStatus::divisionByZero:
             return message::kDivisionByZero;
+        case ReadStatus::commaAfterNumber:
+            return message::kCommaAfterNumber;
+        case ReadStatus::notPositiveInteger:
+            return message::kNotPositiveInteger;
         case ReadStatus::notNumber:
         case ReadStatus::ok:     // no message is asked for a number read
         case ReadStatus::ended:  // reported as the end of the input instead

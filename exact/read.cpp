@@ -1,6 +1,8 @@
-// The exact read: the float read's lexer with a sink that keeps every digit.
+// The exact read: whole words, through the float read's lexer with a sink that keeps every digit.
 #include "exact/read.hpp"
 
+#include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -61,49 +63,101 @@ Rational Digits::value(bool negative) const {
     return scale < 0 ? ratio(num, factor) : Rational{num * factor};
 }
 
-// "/" and a decimal denominator straight after the number, if there is one.
-std::optional<Digits> takeDenominator(lex::Taker& taker) {
-    if (taker.peek() != '/' || !lex::isDigit(taker.peek(1))) return std::nullopt;
-    Digits denominator{10};
-    taker.take();
-    for (; lex::isDigit(taker.peek()); taker.take())
-        denominator.addIntegerDigit(taker.peek() - '0');
-    return denominator;
+// One side of the "/": a finite number's digits, an infinity or a NaN, or
+// nothing, when no number starts there.
+struct Part {
+    enum Kind { none, finite, nonFinite } kind = none;
+    bool negative = false;
+    Digits digits{10};
+};
+
+// Takes the longest number that starts at the next byte, as the float read
+// does; nothing when none starts there.
+Part takePart(console::Input& in, lex::Taker& taker) {
+    const lex::Start start = lex::startHere(in);
+    Part part;
+    if (start.kind == lex::Start::nonFinite) {
+        taker.take(lex::nonFiniteLength(in, start.sign));
+        part.kind = Part::nonFinite;
+    } else if (start.kind == lex::Start::decimal || start.kind == lex::Start::hex) {
+        const int base = start.kind == lex::Start::hex ? 16 : 10;
+        part = {Part::finite, taker.takeSign(), Digits{base}};
+        // Saturating just past the limit keeps any exponent bounded and still refused.
+        lex::takeUnsigned(taker, base, part.digits, kExponentLimit + 1);
+    }
+    return part;
 }
 
-Read takeNumber(console::Input& in, int base) {
-    lex::Taker taker{in};
-    const bool negative = taker.takeSign();
-    Digits numerator{base};
-    // Saturating just past the limit keeps any exponent bounded and still refused.
-    lex::takeUnsigned(taker, base, numerator, kExponentLimit + 1);
-    const std::optional<Digits> denominator = takeDenominator(taker);
-    std::string text = std::move(taker).text();
-    if (numerator.tooLong() || (denominator && denominator->tooLong()))
-        return {ReadStatus::outOfRange, {}, text};
-    if (!denominator) return {ReadStatus::ok, numerator.value(negative), text};
-    const Rational over = denominator->value(false);
-    if (isZero(over)) return {ReadStatus::divisionByZero, {}, text};
-    return {ReadStatus::ok, Rational{numerator.value(negative) / over}, text};
+// The parts of one word: a number, or two with a "/" between them.
+struct Word {
+    ReadStatus form = ReadStatus::notNumber;  // ok, notNumber or commaAfterNumber
+    Part numerator;
+    std::optional<Part> denominator;
+
+    [[nodiscard]] bool has(Part::Kind kind) const {
+        return numerator.kind == kind || (denominator && denominator->kind == kind);
+    }
+    [[nodiscard]] bool tooLong() const {
+        return numerator.digits.tooLong() || (denominator && denominator->digits.tooLong());
+    }
+};
+
+// Takes the whole word. It is well formed when its parts are numbers and
+// nothing follows them; a comma straight after a number is told apart,
+// since it says what was meant.
+Word takeWord(console::Input& in, lex::Taker& taker) {
+    Word word;
+    word.numerator = takePart(in, taker);
+    if (word.numerator.kind != Part::none && taker.peek() == '/') {
+        taker.take();
+        word.denominator = takePart(in, taker);
+    }
+    const bool parts = word.numerator.kind != Part::none &&
+                       (!word.denominator || word.denominator->kind != Part::none);
+    if (parts && lex::atWordEnd(in)) {
+        word.form = ReadStatus::ok;
+        return word;
+    }
+    if (parts && taker.peek() == ',') word.form = ReadStatus::commaAfterNumber;
+    taker.takeRestOfWord();
+    return word;
+}
+
+// The value of a well-formed word, or why it has none.
+Read valueOf(const Word& word, std::string text) {
+    if (word.has(Part::nonFinite)) return {ReadStatus::notFinite, {}, std::move(text)};
+    if (word.tooLong()) return {ReadStatus::outOfRange, {}, std::move(text)};
+    Rational value = word.numerator.digits.value(word.numerator.negative);
+    if (!word.denominator) return {ReadStatus::ok, std::move(value), std::move(text)};
+    const Rational over = word.denominator->digits.value(word.denominator->negative);
+    if (isZero(over)) return {ReadStatus::divisionByZero, {}, std::move(text)};
+    return {ReadStatus::ok, Rational{value / over}, std::move(text)};
 }
 
 }  // namespace
 
 Read scanRational(console::Input& in) {
-    const lex::Start start = lex::numberStart(in);
-    switch (start.kind) {
-        case lex::Start::ended:
-            return {ReadStatus::ended, {}, {}};
-        case lex::Start::notNumber:
-            return {ReadStatus::notNumber, {}, lex::offendingWord(in)};
-        case lex::Start::nonFinite:
-            return {ReadStatus::notFinite, {}, lex::takeNonFinite(in, start.sign)};
-        case lex::Start::decimal:
-            return takeNumber(in, 10);
-        case lex::Start::hex:
-            return takeNumber(in, 16);
-    }
-    return {ReadStatus::notNumber, {}, lex::offendingWord(in)};
+    lex::skipBlanks(in);
+    if (in.peek() == console::Input::kEnd) return {ReadStatus::ended, {}, {}};
+    lex::Taker taker{in};
+    const Word word = takeWord(in, taker);
+    std::string text = std::move(taker).text();
+    if (word.form != ReadStatus::ok) return {word.form, {}, std::move(text)};
+    return valueOf(word, std::move(text));
+}
+
+console::NumberRead<int> scanOrder(console::Input& in) {
+    Read read = scanRational(in);
+    if (read.status != ReadStatus::ok) return {read.status, 0, std::move(read.text)};
+    const Rational& value = read.value;
+    if (denominatorOf(value) != 1 || value < 1)
+        return {ReadStatus::notPositiveInteger, 0, std::move(read.text)};
+    if (value > std::numeric_limits<int>::max())
+        return {ReadStatus::outOfRange, 0, std::move(read.text)};
+    const std::string digits = text(value);
+    int order = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), order);
+    return {ReadStatus::ok, order, std::move(read.text)};
 }
 
 }  // namespace exact

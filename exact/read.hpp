@@ -1,5 +1,5 @@
-// The exact read of an entry: every finite form the float read takes, valued
-// exactly, optionally followed by "/" and a denominator.
+// The exact read of an entry: one whole word, a number in any finite form the
+// float read takes or two of them with a "/" between, valued exactly.
 #pragma once
 
 #include <cstddef>
@@ -13,14 +13,24 @@ namespace exact {
 
 // Beyond these a number is refused as out of range: it could only be a
 // mistake, and its exact value would take unbounded time and memory.
-inline constexpr std::size_t kDigitLimit = 1000;      // digits before the "/", and after it
+inline constexpr std::size_t kDigitLimit = 1000;      // digits on either side of a "/"
 inline constexpr std::int64_t kExponentLimit = 1000;  // the exponent as written, either sign
 
-// Skips blanks, then takes the longest prefix that forms a number, as the
-// float read does ("0.1" is 1/10, "2.5e-3" is 1/400, "0x1p-2" is 1/4), and a
-// "/" with decimal digits straight after it ("-6/4" is -3/2, "2.5/3" is
-// 5/6); "1/x" takes 1 and leaves "/x". Statuses: notNumber, notFinite (inf,
-// nan), outOfRange (the limits above), divisionByZero, ended.
+// Skips blanks, then takes one word, the run of bytes up to the next blank
+// or the end, whole: it is a number or it is refused, never taken in part.
+// A number is any finite form the float read takes, valued exactly ("0.1"
+// is 1/10, "2.5e-3" is 1/400, "0x1p-2" is 1/4), or two of them with a "/"
+// between ("-6/4" is -3/2, "1/3.0" is 1/3, "-1/-2" is 1/2). Statuses:
+// notNumber ("1/", "1//2", "1/2/3", "1.2.3", "1e"), commaAfterNumber ("1,"
+// and "1,5": a comma is no blank and no decimal point), notFinite (inf,
+// nan), outOfRange (the limits above, on either side), divisionByZero,
+// ended. The text is the word as typed, at most 40 bytes, whatever the status.
 [[nodiscard]] console::NumberRead<Rational> scanRational(console::Input& in);
+
+// The order of an exact matrix: one word as scanRational takes it whose
+// value is a whole number of at least 1, in any form ("3", "3.0", "6/2").
+// Statuses as there, and notPositiveInteger for any other value ("0", "-1",
+// "2.5"), outOfRange for one beyond the 32-bit range.
+[[nodiscard]] console::NumberRead<int> scanOrder(console::Input& in);
 
 }  // namespace exact

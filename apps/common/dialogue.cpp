@@ -25,7 +25,7 @@ void reportNoMemory(console::Prompter& prompter, int order) {
 
 std::optional<Source> readSource(console::Prompter& prompter) {
     auto read = readMatrix<mat::Matrix>(
-        prompter,
+        prompter, [&](const std::string& prompt) { return prompter.askInt(prompt); },
         [&](int order) {
             return guarded([&] { return mat::allocMatrix(order); },
                            [&] { reportNoMatrix(prompter, order); });

@@ -41,18 +41,18 @@ template <class Work, class Report>
     }
 }
 
-// The reading of a matrix in both modes: the order asked until `allocate`
+// The reading of a matrix in both modes: the order asked by `askOrder` until `allocate`
 // gives a matrix of it (or has reported why not), then every entry row by row,
 // read by `askEntry` from its prompt. Nothing when the input ended or the
 // output failed.
-template <class Matrix, class Allocate, class AskEntry>
+template <class Matrix, class AskOrder, class Allocate, class AskEntry>
 [[nodiscard]] std::optional<std::pair<Matrix, int>> readMatrix(console::Prompter& prompter,
-                                                               Allocate allocate,
+                                                               AskOrder askOrder, Allocate allocate,
                                                                AskEntry askEntry) {
     std::optional<Matrix> matrix;
     int order = 0;
     while (!matrix) {
-        const auto typed = prompter.askInt("Enter size of matrix:\n");
+        const auto typed = askOrder("Enter size of matrix:\n");
         if (!typed) return std::nullopt;
         order = *typed;
         matrix = allocate(order);

@@ -25,7 +25,9 @@ std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int orde
 
 std::optional<exact::Matrix> readExactSource(console::Prompter& prompter) {
     auto read = readMatrix<exact::Matrix>(
-        prompter, [&](int order) { return allocateExact(prompter, order); },
+        prompter,
+        [&](const std::string& prompt) { return prompter.ask(prompt, &exact::scanOrder); },
+        [&](int order) { return allocateExact(prompter, order); },
         [&](const std::string& prompt) { return prompter.ask(prompt, &exact::scanRational); });
     if (!read) return std::nullopt;
     return std::move(read->first);

@@ -9,9 +9,9 @@
 
 namespace dialogue {
 
-// Asks the order until a matrix of it can be held, then every entry row by
-// row with the exact read. A negative order gives a matrix without entries,
-// as the float dialogue has. Nothing when the input ended or the output failed.
+// Asks the order until it is a whole number of at least 1 and a matrix of
+// it can be held, then every entry row by row with the exact read, each
+// entry one word taken whole. Nothing when the input ended or the output failed.
 [[nodiscard]] std::optional<exact::Matrix> readExactSource(console::Prompter& prompter);
 
 // The determinant, or nothing after a message when its working memory cannot

@@ -117,20 +117,20 @@ TEST(KavrelExact, DecimalsThatAreSingularGiveZero) {
 }
 
 // A zero denominator drops the rest of the line and asks the same entry
-// again; so does a number beyond the limits. "1/x" takes 1 and leaves "/x"
-// for the next read, the order of the next calculation.
+// again; so does a number beyond the limits, and a word that is no number as
+// a whole ("1/x"), which is never taken in part.
 TEST(KavrelExact, ZeroDenominatorAndLimitsAskTheSameEntryAgain) {
-    const Session kavrel =
-        runSession(Program::kavrel,
-                   {line(kOrderPrompt, "1\n"), line("1, 1: ", "3/0 7\n"),
-                    line("Division by zero: 3/0\n1, 1: ", "1e1001\n"),
-                    line("Out of range: 1e1001\n1, 1: ", "1/x\n"), key(kAnother, "y"),
-                    line("Not a number: /x\nEnter size of matrix:\n", "1\n"),
-                    line("1, 1: ",
-                         "\xe2\x88\x92"
-                         "10007\n"),
-                    key(kAnother, "n")},
-                   exactly());
+    const Session kavrel = runSession(
+        Program::kavrel,
+        {line(kOrderPrompt, "1\n"), line("1, 1: ", "3/0 7\n"),
+         line("Division by zero: 3/0\n1, 1: ", "1e1001\n"),
+         line("Out of range: 1e1001\n1, 1: ", "1/x\n"), line("Not a number: 1/x\n1, 1: ", "1\n"),
+         key(kAnother, "y"), line(kOrderPrompt, "1\n"),
+         line("1, 1: ",
+              "\xe2\x88\x92"
+              "10007\n"),
+         key(kAnother, "n")},
+        exactly());
     ASSERT_TRUE(kavrel.played);
     EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
     EXPECT_EQ(kavrel.transcript,
@@ -142,6 +142,8 @@ TEST(KavrelExact, ZeroDenominatorAndLimitsAskTheSameEntryAgain) {
               "1, 1: 1e1001\n"
               "Out of range: 1e1001\n"
               "1, 1: 1/x\n"
+              "Not a number: 1/x\n"
+              "1, 1: 1\n"
               "\n"
               "Source matrix:\n"
               "      1 \n"
@@ -157,8 +159,6 @@ TEST(KavrelExact, ZeroDenominatorAndLimitsAskTheSameEntryAgain) {
               "      1 \n"
               "\n"
               "Calculate another(Y/N)?\n"
-              "Enter size of matrix:\n"
-              "Not a number: /x\n"
               "Enter size of matrix:\n"
               "1\n"
               "Enter matrix:\n"
@@ -182,15 +182,17 @@ TEST(KavrelExact, ZeroDenominatorAndLimitsAskTheSameEntryAgain) {
 }
 
 // An order whose exact matrix cannot be held is refused as in the default
-// mode; order 0 then has no entries and the determinant 0.
-TEST(KavrelExact, HugeOrderIsRefusedAndOrderZeroHasNoEntries) {
-    const Session kavrel = runSession(Program::kavrel,
-                                      {line(kOrderPrompt, "99999\n"),
-                                       line("Not enough memory for a matrix of order 99999\n"
-                                            "Enter size of matrix:\n",
-                                            "0\n"),
-                                       key(kAnother, "n")},
-                                      exactly());
+// mode; order 0, which would be no matrix at all, is asked again.
+TEST(KavrelExact, HugeOrderAndOrderZeroAreAskedAgain) {
+    const Session kavrel =
+        runSession(Program::kavrel,
+                   {line(kOrderPrompt, "99999\n"),
+                    line("Not enough memory for a matrix of order 99999\n"
+                         "Enter size of matrix:\n",
+                         "0\n"),
+                    line("Not a whole number of at least 1: 0\nEnter size of matrix:\n", "1\n"),
+                    line("1, 1: ", "2\n"), key(kAnother, "n")},
+                   exactly());
     ASSERT_TRUE(kavrel.played);
     EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
     EXPECT_EQ(kavrel.transcript,
@@ -199,12 +201,25 @@ TEST(KavrelExact, HugeOrderIsRefusedAndOrderZeroHasNoEntries) {
               "Not enough memory for a matrix of order 99999\n"
               "Enter size of matrix:\n"
               "0\n"
+              "Not a whole number of at least 1: 0\n"
+              "Enter size of matrix:\n"
+              "1\n"
               "Enter matrix:\n"
+              "1, 1: 2\n"
               "\n"
               "Source matrix:\n"
+              "      2 \n"
               "\n"
               "\n"
-              "determ=0\n"
+              "determ=2\n"
+              "\n"
+              "Determ*(Matrix ^ -1):\n"
+              "      1 \n"
+              "\n"
+              "\n"
+              "Matrix ^ -1:\n"
+              "    1/2 \n"
+              "\n"
               "Calculate another(Y/N)?\n");
 }
 

@@ -1,4 +1,5 @@
-// The exact read: every form the float read takes, valued exactly, fractions, and the errors.
+// The exact read: whole words in every form the float read takes, valued exactly, fractions, the
+// errors, and the order.
 #include "exact/read.hpp"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "tests/console/read_support.hpp"
+#include "tests/support/exact_read_reference.hpp"
 
 namespace exact {
 namespace {
@@ -26,7 +28,7 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class ScanRational : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ScanRational, TakesTheLongestPrefixExactly) {
+TEST_P(ScanRational, TakesOneWordWholeAndExactly) {
     const ReadCase& c = GetParam();
     console::Input in = console::Input::fromText(c.input);
     const auto read = scanRational(in);
@@ -36,6 +38,11 @@ TEST_P(ScanRational, TakesTheLongestPrefixExactly) {
     }
     EXPECT_EQ(read.text, c.text);
     EXPECT_EQ(console::test::restOf(in), c.rest);
+}
+
+// Every row read again against the literal reference, which must agree with it word by word.
+TEST_P(ScanRational, AgreesWithTheLiteralReference) {
+    EXPECT_EQ(reference::disagreement(GetParam().input), std::nullopt);
 }
 
 const std::string kMinus = "\xe2\x88\x92";
@@ -59,18 +66,57 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"4/0006 5", ok, "2/3", "4/0006", " 5"},
         ReadCase{kMinus + "3/4", ok, "-3/4", kMinus + "3/4", ""},
         ReadCase{"1e" + kMinus + "2" + kNoBreak, ok, "1/100", "1e" + kMinus + "2", kNoBreak},
-        ReadCase{"1.5abc", ok, "3/2", "1.5", "abc"}));
+        ReadCase{"-1/-2", ok, "1/2", "-1/-2", ""}, ReadCase{"1/3.0", ok, "1/3", "1/3.0", ""},
+        ReadCase{"2/4e1", ok, "1/20", "2/4e1", ""}, ReadCase{"0.5/1.5", ok, "1/3", "0.5/1.5", ""},
+        ReadCase{"1/-3", ok, "-1/3", "1/-3", ""}, ReadCase{"1/3.5", ok, "2/7", "1/3.5", ""},
+        ReadCase{"1/3e2", ok, "1/300", "1/3e2", ""}, ReadCase{"1/0x10", ok, "1/16", "1/0x10", ""},
+        ReadCase{"+3/" + kMinus + ".5\n", ok, "-6", "+3/" + kMinus + ".5", "\n"},
+        ReadCase{"0x1p-1000/0x1p-1000", ok, "1", "0x1p-1000/0x1p-1000", ""}));
 
-// The longest prefix: what cannot continue the number stays for the next read.
-INSTANTIATE_TEST_SUITE_P(Prefixes, ScanRational,
-                         testing::Values(ReadCase{"1/x", ok, "1", "1", "/x"},
-                                         ReadCase{"1/ 3", ok, "1", "1", "/ 3"},
-                                         ReadCase{"1/-3", ok, "1", "1", "/-3"},
-                                         ReadCase{"1/3/4", ok, "1/3", "1/3", "/4"},
-                                         ReadCase{"1/3.5", ok, "1/3", "1/3", ".5"},
-                                         ReadCase{"1/3e2", ok, "1/3", "1/3", "e2"},
-                                         ReadCase{"1e/2", ok, "1", "1", "e/2"},
-                                         ReadCase{"0x/2", ok, "0", "0", "x/2"}));
+// A word ends at a blank, a line end, a no-break space or the end; whatever
+// else it holds, it is a number as a whole or it is refused as a whole, and
+// none of it is left for the next read.
+INSTANTIATE_TEST_SUITE_P(
+    WholeWords, ScanRational,
+    testing::Values(
+        ReadCase{"1/2" + kNoBreak + "3", ok, "1/2", "1/2", kNoBreak + "3"},
+        ReadCase{"5\xe2\x80\xaf"
+                 "6",
+                 ok, "5", "5",
+                 "\xe2\x80\xaf"
+                 "6"},
+        ReadCase{"1.5abc 2", notNumber, "", "1.5abc", " 2"},
+        ReadCase{"1//2", notNumber, "", "1//2", ""},
+        ReadCase{"1/2/3 4", notNumber, "", "1/2/3", " 4"},
+        ReadCase{"1.2.3", notNumber, "", "1.2.3", ""}, ReadCase{"1/", notNumber, "", "1/", ""},
+        ReadCase{"1/ 3", notNumber, "", "1/", " 3"}, ReadCase{"/2", notNumber, "", "/2", ""},
+        ReadCase{"--1", notNumber, "", "--1", ""}, ReadCase{"1/x", notNumber, "", "1/x", ""},
+        ReadCase{"1e", notNumber, "", "1e", ""}, ReadCase{"1e+\n2", notNumber, "", "1e+", "\n2"},
+        ReadCase{"1e/2", notNumber, "", "1e/2", ""}, ReadCase{"0x", notNumber, "", "0x", ""},
+        ReadCase{"0x/2", notNumber, "", "0x/2", ""}, ReadCase{"0x1p", notNumber, "", "0x1p", ""},
+        ReadCase{"infx", notNumber, "", "infx", ""}, ReadCase{"nan(", notNumber, "", "nan(", ""},
+        ReadCase{"1\xc2", notNumber, "", "1\xc2", ""},
+        ReadCase{std::string("1\0"
+                             "2 3",
+                             5),
+                 notNumber, "",
+                 std::string("1\0"
+                             "2",
+                             3),
+                 " 3"},
+        ReadCase{repeated('1', 50) + "x 2", notNumber, "", repeated('1', 40), " 2"}));
+
+// A comma straight after a number gets a message of its own: a list pasted
+// from elsewhere, or a decimal comma, is refused with the reason.
+INSTANTIATE_TEST_SUITE_P(Commas, ScanRational,
+                         testing::Values(ReadCase{"1, 2, 3", commaAfterNumber, "", "1,", " 2, 3"},
+                                         ReadCase{"1,5", commaAfterNumber, "", "1,5", ""},
+                                         ReadCase{"1,2,3\n", commaAfterNumber, "", "1,2,3", "\n"},
+                                         ReadCase{"-1/2,", commaAfterNumber, "", "-1/2,", ""},
+                                         ReadCase{"1,/2", commaAfterNumber, "", "1,/2", ""},
+                                         ReadCase{",5", notNumber, "", ",5", ""},
+                                         ReadCase{"1/,", notNumber, "", "1/,", ""},
+                                         ReadCase{"abc,", notNumber, "", "abc,", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, ScanRational,
@@ -86,22 +132,68 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1e" + repeated('9', 30), outOfRange, "", "1e" + repeated('9', 30), ""},
         ReadCase{repeated('9', 1001), outOfRange, "", repeated('9', 40), ""},
         ReadCase{"0." + repeated('0', 999) + "1", outOfRange, "", "0." + repeated('0', 38), ""},
-        ReadCase{"1/" + repeated('7', 1001), outOfRange, "", "1/" + repeated('7', 38), ""}));
+        ReadCase{"1/" + repeated('7', 1001), outOfRange, "", "1/" + repeated('7', 38), ""},
+        ReadCase{"1/1e-1000", ok, "1" + repeated('0', 1000), "1/1e-1000", ""},
+        ReadCase{"2/1e1001", outOfRange, "", "2/1e1001", ""},
+        ReadCase{"1e1001/0", outOfRange, "", "1e1001/0", ""}));
 
-INSTANTIATE_TEST_SUITE_P(Errors, ScanRational,
-                         testing::Values(ReadCase{"1/0", divisionByZero, "", "1/0", ""},
-                                         ReadCase{"0/0\n", divisionByZero, "", "0/0", "\n"},
-                                         ReadCase{"-2.5/000 7", divisionByZero, "", "-2.5/000",
-                                                  " 7"},
-                                         ReadCase{"inf", notFinite, "", "inf", ""},
-                                         ReadCase{"-NaN(1)", notFinite, "", "-NaN(1)", ""},
-                                         ReadCase{"inf/2", notFinite, "", "inf", "/2"},
-                                         ReadCase{"abc 1", notNumber, "", "abc", "abc 1"},
-                                         ReadCase{"/3", notNumber, "", "/3", "/3"},
-                                         ReadCase{"-", notNumber, "", "-", "-"},
-                                         ReadCase{kMinus, notNumber, "", kMinus, kMinus},
-                                         ReadCase{"", ended, "", "", ""},
-                                         ReadCase{" \n" + kNoBreak, ended, "", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ScanRational,
+    testing::Values(ReadCase{"1/0", divisionByZero, "", "1/0", ""},
+                    ReadCase{"0/0\n", divisionByZero, "", "0/0", "\n"},
+                    ReadCase{"-2.5/000 7", divisionByZero, "", "-2.5/000", " 7"},
+                    ReadCase{"1/0.0", divisionByZero, "", "1/0.0", ""},
+                    ReadCase{"1/-0x0p5", divisionByZero, "", "1/-0x0p5", ""},
+                    ReadCase{"inf", notFinite, "", "inf", ""},
+                    ReadCase{"-NaN(1)", notFinite, "", "-NaN(1)", ""},
+                    ReadCase{"inf/2", notFinite, "", "inf/2", ""},
+                    ReadCase{"1/infinity", notFinite, "", "1/infinity", ""},
+                    ReadCase{"abc 1", notNumber, "", "abc", " 1"},
+                    ReadCase{"-", notNumber, "", "-", ""},
+                    ReadCase{kMinus, notNumber, "", kMinus, ""}, ReadCase{"", ended, "", "", ""},
+                    ReadCase{" \n" + kNoBreak, ended, "", "", ""}));
+
+struct OrderCase {
+    std::string input;
+    console::ReadStatus status;
+    int value;  // checked only when status is ok
+    std::string rest;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << '"' << c.input << '"';
+}
+
+class ExactOrder : public testing::TestWithParam<OrderCase> {};
+
+// The order: any form whose value is a whole number of at least 1.
+TEST_P(ExactOrder, TakesAWholeNumberOfAtLeastOne) {
+    const OrderCase& c = GetParam();
+    console::Input in = console::Input::fromText(c.input);
+    const auto read = scanOrder(in);
+    EXPECT_EQ(read.status, c.status);
+    if (c.status == ok) {
+        EXPECT_EQ(read.value, c.value);
+    }
+    EXPECT_EQ(read.text, c.input.substr(0, c.input.size() - c.rest.size()));
+    EXPECT_EQ(console::test::restOf(in), c.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ExactOrder,
+    testing::Values(
+        OrderCase{"3", ok, 3, ""}, OrderCase{"1", ok, 1, ""}, OrderCase{"3.0", ok, 3, ""},
+        OrderCase{"6/2", ok, 3, ""}, OrderCase{"0x3p0", ok, 3, ""},
+        OrderCase{"2e1 7", ok, 20, " 7"}, OrderCase{"2147483647", ok, 2147483647, ""},
+        OrderCase{"2.5", notPositiveInteger, 0, ""}, OrderCase{"1/2", notPositiveInteger, 0, ""},
+        OrderCase{"0", notPositiveInteger, 0, ""}, OrderCase{"-0", notPositiveInteger, 0, ""},
+        OrderCase{"-1", notPositiveInteger, 0, ""},
+        OrderCase{"-99999999999", notPositiveInteger, 0, ""},
+        OrderCase{"2147483648", outOfRange, 0, ""}, OrderCase{"99999999999\n", outOfRange, 0, "\n"},
+        OrderCase{"1e1000", outOfRange, 0, ""}, OrderCase{"1e1001", outOfRange, 0, ""},
+        OrderCase{"2x", notNumber, 0, ""}, OrderCase{"2, 2", commaAfterNumber, 0, " 2"},
+        OrderCase{"inf", notFinite, 0, ""}, OrderCase{"3/0", divisionByZero, 0, ""},
+        OrderCase{"", ended, 0, ""}));
 
 }  // namespace
 }  // namespace exact
