@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "exact/estimate.hpp"
+
 namespace exact {
 
 namespace {
@@ -34,7 +36,10 @@ void appendCell(std::string& texts, const Rational& q, Denominator& last) {
 void printRows(const Matrix& m, std::FILE* out) {
     const int n = m.order();
     // Every cell's text in one string, cell c ending at ends[c].
+    // Room for all of them at once: grown by doubling, the string would
+    // take up to three times its length while it moves.
     std::string texts;
+    texts.reserve(cellTextBytes(m));
     std::vector<std::size_t> ends;
     ends.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     std::vector<std::size_t> widths(static_cast<std::size_t>(n), kMinCellWidth);
