@@ -58,6 +58,14 @@ Outcome runUnder(Program program, const std::string& input, std::size_t limit) {
     return {session.exit(), session.output(), session.errors()};
 }
 
+// Whether an order-1 matrix is computed under the limit: a program under a
+// sanitizer or an emulator, which reserve much address space, may not even start.
+bool startsUnder(Program program, std::size_t limit) {
+    return runUnder(program, "1\n5\n", limit).exit == Exit::withStatus(0);
+}
+
+constexpr const char* kNoStart = "starts under none of the limits (a sanitizer or an emulator?)";
+
 // The answer and its status without a limit; then, at each limit from the
 // first where an order-1 matrix is computed, the same answer or the
 // message in its stead, the closing question and status 0.
@@ -70,7 +78,7 @@ void sweep(Program program, const std::string& input, const std::string& order) 
     bool started = false;
     int answered = 0;
     for (const std::size_t limit : limits()) {
-        if (!started) started = runUnder(program, "1\n5\n", limit).exit == Exit::withStatus(0);
+        if (!started) started = startsUnder(program, limit);
         if (!started) continue;
         const Outcome r = runUnder(program, input, limit);
         SCOPED_TRACE(std::string{nameOf(program)} + " under " + std::to_string(limit >> 10) +
@@ -84,7 +92,7 @@ void sweep(Program program, const std::string& input, const std::string& order) 
             EXPECT_TRUE(r.errors == noMemory || r.errors == noMatrix) << escaped(r.errors);
         }
     }
-    if (!started) GTEST_SKIP() << "starts under none of the limits (a sanitizer or an emulator?)";
+    if (!started) GTEST_SKIP() << kNoStart;
     EXPECT_GT(answered, 0) << "the largest limit should be enough";
 }
 
@@ -103,6 +111,7 @@ TEST(ExactUnderMemoryLimit, KavrelThousandDigitEntries) {
 // The determinant fits where the inverse does not: it is given, then the
 // message, and no heading of the inverse stands empty.
 TEST(ExactUnderMemoryLimit, KavrelGivesTheDeterminantWhenOnlyTheInverseDoesNotFit) {
+    if (!startsUnder(Program::kavrel, limits().back())) GTEST_SKIP() << kNoStart;
     const std::string input = hilbert(30);
     const Outcome unlimited = runUnder(Program::kavrel, input, 0);
     const std::size_t determinantEnds = unlimited.output.find("\nDeterm*(Matrix ^ -1):");
