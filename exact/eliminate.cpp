@@ -15,12 +15,16 @@
 // bottom, each row's sum divided exactly by its pivot once; A⁻¹ = B⁻¹·D.
 // That takes half the steps of eliminating above the pivots as well
 // (Gauss-Jordan), and the back substitution's steps are bare multiply-adds.
+#include <algorithm>
 #include <cstddef>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "exact/estimate.hpp"
 #include "exact/matrix.hpp"
+#include "matrix/options.hpp"
 
 namespace exact {
 namespace {
@@ -40,6 +44,65 @@ private:
     std::size_t width_;
     std::vector<Integer> cells_;
 };
+
+// Tells a watcher the share of the work done, each piece weighted by the
+// cells it touches times the size of their numbers; ends the watch however
+// the calculation ends. The numbers of step k are (k+1)-minors, so their
+// size grows in proportion to k + 1.
+class Shares {
+public:
+    Shares(mat::Progress* progress, double total) noexcept : progress_(progress), total_(total) {}
+    Shares(const Shares&) = delete;
+    Shares& operator=(const Shares&) = delete;
+    ~Shares() {
+        if (progress_ != nullptr) progress_->finish();
+    }
+
+    void add(double work) noexcept {
+        done_ += work;
+        if (progress_ != nullptr && total_ > 0) progress_->advance(std::min(done_ / total_, 1.0));
+    }
+    void complete() noexcept {
+        if (progress_ != nullptr) progress_->advance(1.0);
+    }
+
+private:
+    mat::Progress* progress_;
+    double total_;
+    double done_ = 0;
+};
+
+// Step k of the determinant's elimination: (n-k-1)² cells of size k + 1.
+double determinantStep(std::size_t n, std::size_t k) noexcept {
+    const auto rest = static_cast<double>(n - k - 1);
+    return rest * rest * static_cast<double>(k + 1);
+}
+
+// Step k on [B | I]: below the pivot, n-k-1 columns of B and the k+1 that
+// the identity's columns have reached so far, of size k + 1.
+double solveStep(std::size_t n, std::size_t k) noexcept {
+    return static_cast<double>(n - k - 1) * static_cast<double>(n) * static_cast<double>(k + 1);
+}
+
+// One column of the back substitution: n(n-1)/2 products of size n, and
+// the n reductions to lowest terms, each about as dear as a row of products.
+double substitutionColumn(std::size_t n) noexcept {
+    const auto order = static_cast<double>(n);
+    return order * (order - 1) / 2 * order + order * order;
+}
+
+template <class Step>
+double totalOf(std::size_t n, Step step) noexcept {
+    double total = 0;
+    for (std::size_t k = 0; k < n; ++k) total += step(n, k);
+    return total;
+}
+
+// Throws std::bad_alloc when `bytes` cannot be had: the big-number library
+// cannot recover from an allocation that fails, so none may be tried.
+void requireRoom(std::size_t bytes) {
+    if (!fitsInMemory(bytes)) throw std::bad_alloc{};
+}
 
 // Fills the left n columns of g with D·A and returns the row scales of D.
 std::vector<Integer> scaledRows(const Matrix& m, Grid& g) {
@@ -74,7 +137,7 @@ bool pivotInto(Grid& g, std::size_t k, std::size_t n, bool& negated) {
 }
 
 // det B of the left n columns, destroying them.
-Integer bareissDeterminant(Grid& g, std::size_t n) {
+Integer bareissDeterminant(Grid& g, std::size_t n, Shares& shares) {
     Integer previous = 1;
     bool negated = false;
     for (std::size_t k = 0; k < n; ++k) {
@@ -84,6 +147,7 @@ Integer bareissDeterminant(Grid& g, std::size_t n) {
             for (std::size_t j = k + 1; j < n; ++j) stage.step(g(i, j), g(i, k), g(k, j));
         }
         previous = g(k, k);
+        shares.add(determinantStep(n, k));
     }
     return negated ? Integer{-previous} : previous;
 }
@@ -97,7 +161,7 @@ struct LastPivot {
 // is singular. Where both the pivot row's entry and the entry itself are
 // zero the step leaves a zero, so it is skipped: that spares the right
 // half's columns that no pivot row has reached yet.
-std::optional<LastPivot> eliminateBelowPivots(Grid& g, std::size_t n) {
+std::optional<LastPivot> eliminateBelowPivots(Grid& g, std::size_t n, Shares& shares) {
     Integer previous = 1;
     bool negated = false;
     for (std::size_t k = 0; k < n; ++k) {
@@ -110,6 +174,7 @@ std::optional<LastPivot> eliminateBelowPivots(Grid& g, std::size_t n) {
             }
         }
         previous = g(k, k);
+        shares.add(solveStep(n, k));
     }
     return LastPivot{previous, negated};
 }
@@ -134,23 +199,32 @@ Integer product(const std::vector<Integer>& factors) {
 
 }  // namespace
 
-Rational determinant(const Matrix& m) {
+Rational determinant(const Matrix& m, mat::Progress* progress) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return 0;
+    requireRoom(footprint(m).determinant);
+    Shares shares{progress, totalOf(n, determinantStep)};
     Grid g{n, n};
     const std::vector<Integer> scales = scaledRows(m, g);
-    return ratio(bareissDeterminant(g, n), product(scales));
+    Rational d = ratio(bareissDeterminant(g, n, shares), product(scales));
+    shares.complete();
+    return d;
 }
 
-Solution solve(const Matrix& m) {
+Solution solve(const Matrix& m, mat::Progress* progress) {
     const int order = m.order();
     const auto n = static_cast<std::size_t>(order);
     if (n == 0) return {0, std::nullopt};
+    requireRoom(footprint(m).solve);
+    Shares shares{progress, totalOf(n, solveStep) + static_cast<double>(n) * substitutionColumn(n)};
     Grid g{n, 2 * n};
     const std::vector<Integer> scales = scaledRows(m, g);
     for (std::size_t i = 0; i < n; ++i) g(i, n + i) = 1;
-    const std::optional<LastPivot> p = eliminateBelowPivots(g, n);
-    if (!p) return {0, std::nullopt};
+    const std::optional<LastPivot> p = eliminateBelowPivots(g, n, shares);
+    if (!p) {
+        shares.complete();
+        return {0, std::nullopt};
+    }
     // det A = ±p / det D and adj A = det A · A⁻¹ = (±p / det D) · (p·B⁻¹·D / p):
     // the right half times D over ±det D, with no division by p at all.
     Integer scale = product(scales);
@@ -174,7 +248,9 @@ Solution solve(const Matrix& m) {
                 setRatio(inv.adjugate(i, j), scaled, scale);
             }
         }
+        shares.add(substitutionColumn(n));
     }
+    shares.complete();
     return result;
 }
 

@@ -7,6 +7,10 @@
 
 #include "exact/number.hpp"
 
+namespace mat {
+class Progress;
+}
+
 namespace exact {
 
 class Matrix {
@@ -37,9 +41,10 @@ private:
 [[nodiscard]] std::size_t workingBytes(int n) noexcept;
 
 // The determinant by fraction-free elimination; 0 for an order below 1, as
-// the float determinant gives. Throws std::bad_alloc when its working
-// memory cannot be had.
-[[nodiscard]] Rational determinant(const Matrix& m);
+// the float determinant gives. Throws std::bad_alloc, before any work,
+// when its working memory (footprint(m).determinant) cannot be had. Tells
+// `progress`, when given, the share of the work done, ending at 1.
+[[nodiscard]] Rational determinant(const Matrix& m, mat::Progress* progress = nullptr);
 
 struct Inverse {
     Matrix adjugate;  // the determinant times the inverse
@@ -47,15 +52,15 @@ struct Inverse {
 };
 
 // The determinant and, when it is not zero, the adjugate and the inverse,
-// all from one fraction-free elimination. Throws std::bad_alloc when its
-// working memory cannot be had. One thread: sharing the back substitution's
-// columns with a second one saved nothing at order 40 when measured (its
-// start, its own heap, the C library's locking once a thread exists) and
-// 15% at order 60.
+// all from one fraction-free elimination. Throws std::bad_alloc, before
+// any work, when its working memory and results (footprint(m).solve)
+// cannot be had; tells `progress` as the determinant does. One thread: sharing the back
+// substitution's columns with a second one saved nothing at order 40 when measured (its start, its
+// own heap, the C library's locking once a thread exists) and 15% at order 60.
 struct Solution {
     Rational determinant;
     std::optional<Inverse> inverse;  // nothing for a singular matrix
 };
-[[nodiscard]] Solution solve(const Matrix& m);
+[[nodiscard]] Solution solve(const Matrix& m, mat::Progress* progress = nullptr);
 
 }  // namespace exact

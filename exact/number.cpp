@@ -2,6 +2,8 @@
 #include "exact/number.hpp"
 
 #include <bit>
+#include <cmath>
+#include <limits>
 
 namespace exact {
 
@@ -40,6 +42,13 @@ bool isZero(const Rational& q) {
 
 bool isZero(const Integer& x) {
     return sgn(x) == 0;
+}
+
+double log2Magnitude(const Integer& x) {
+    if (sgn(x) == 0) return -std::numeric_limits<double>::infinity();
+    long exponent = 0;
+    const double fraction = mpz_get_d_2exp(&exponent, x.get_mpz_t());
+    return static_cast<double>(exponent) + std::log2(std::fabs(fraction));
 }
 
 Integer parseDigits(std::string_view digits, int base) {
@@ -200,6 +209,16 @@ bool isZero(const Rational& q) {
 
 bool isZero(const Integer& x) {
     return x.is_zero();
+}
+
+// The top 53 bits or fewer as a double, and the bits shifted out.
+double log2Magnitude(const Integer& x) {
+    if (x.is_zero()) return -std::numeric_limits<double>::infinity();
+    const Integer magnitude = boost::multiprecision::abs(x);
+    const std::size_t top = boost::multiprecision::msb(magnitude);
+    const std::size_t shift = top > 52 ? top - 52 : 0;
+    const Integer head = magnitude >> shift;
+    return static_cast<double>(shift) + std::log2(head.convert_to<double>());
 }
 
 Integer parseDigits(std::string_view digits, int base) {

@@ -51,6 +51,9 @@ void setInteger(Rational& q, const Integer& x);
 #endif
 [[nodiscard]] bool isZero(const Rational& q);
 [[nodiscard]] bool isZero(const Integer& x);
+// log2 |x| to a double's precision; minus infinity for 0. Sizes a number
+// without writing it out.
+[[nodiscard]] double log2Magnitude(const Integer& x);
 
 [[nodiscard]] Integer fromWord(std::uint64_t word);
 // The value of digits (0-9, a-f) in base 10 or 16; 0 for no digits.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "exact/estimate.hpp"
+
 namespace present {
 namespace {
 
@@ -36,7 +38,10 @@ void appendCell(std::string& texts, const Rational& q, Denominator& last) {
 void printExactRows(const exact::Matrix& m, std::FILE* out) {
     const int n = m.order();
     // Every cell's text in one string, cell c ending at ends[c].
+    // Room for all of them at once: grown by doubling, the string would
+    // take up to three times its length while it moves.
     std::string texts;
+    texts.reserve(exact::cellTextBytes(m));
     std::vector<std::size_t> ends;
     ends.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     std::vector<std::size_t> widths(static_cast<std::size_t>(n), kExactMinCellWidth);

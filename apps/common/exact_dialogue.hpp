@@ -3,19 +3,35 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "console/prompter.hpp"
 #include "exact/matrix.hpp"
 
 namespace dialogue {
 
+// What reading an exact matrix gave: the matrix, or nothing. Nothing with
+// noMemory when its entries did not fit in memory, which has been said;
+// the calculation ends there. Otherwise nothing when the input ended or
+// the output failed.
+struct ExactSource {
+    std::optional<exact::Matrix> matrix;
+    bool noMemory = false;
+};
+
 // Asks the order until it is a whole number of at least 1 and a matrix of
 // it can be held, then every entry row by row with the exact read, each
-// entry one word taken whole. Nothing when the input ended or the output failed.
-[[nodiscard]] std::optional<exact::Matrix> readExactSource(console::Prompter& prompter);
+// entry one word taken whole.
+[[nodiscard]] ExactSource readExactSource(console::Prompter& prompter);
 
-// The determinant, or nothing after a message when its working memory cannot
-// be had or standard output cannot be written (flushed first, as for floats).
+// The heading and the rows of m, then `after`; false, after the message for
+// this order, when their text would not fit in memory, and nothing is written.
+[[nodiscard]] bool showExactRows(console::Prompter& prompter, std::string_view heading,
+                                 const exact::Matrix& m, std::string_view after = {});
+
+// The determinant, with the progress line, or nothing after a message when
+// its working memory cannot be had or standard output cannot be written
+// (flushed first, as for floats).
 [[nodiscard]] std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompter,
                                                                      const exact::Matrix& m);
 

@@ -2,6 +2,7 @@
 // as often as the user asks. With --exact the entries and the determinant
 // are exact rationals instead.
 #include <cstdio>
+#include <new>
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
@@ -28,16 +29,25 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 }
 
 // The same in exact mode: exact cells in the echo, the exact determinant.
+// Whatever still runs short of memory (a text being made) ends the
+// calculation with the message.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
     terminal.clearScreen();
     auto source = dialogue::readExactSource(prompter);
-    if (!source) return dialogue::Next::failed;
-    std::fputs("\nSource matrix:\n", stdout);
-    present::printExactRows(*source);
-    if (const auto d = dialogue::guardedExactDeterminant(prompter, *source)) {
-        dialogue::printExactDeterminant(*d);
+    if (!source.matrix) {
+        if (!source.noMemory) return dialogue::Next::failed;
+        return dialogue::askAnother(terminal, prompter);
     }
-    source.reset();
+    const exact::Matrix& m = *source.matrix;
+    try {
+        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m)) {
+            if (const auto d = dialogue::guardedExactDeterminant(prompter, m))
+                dialogue::printExactDeterminant(*d);
+        }
+    } catch (const std::bad_alloc&) {
+        dialogue::reportNoMemory(prompter, m.order());
+    }
+    source.matrix.reset();
     return dialogue::askAnother(terminal, prompter);
 }
 

@@ -1,6 +1,7 @@
 // kavrel: reads a square matrix, prints its determinant, adjugate and
 // inverse, offers the inverse as fractions, as often as the user asks.
 // With --exact every entry and result is an exact rational instead.
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
+#include "exact/estimate.hpp"
 #include "matrix/inverse.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
@@ -75,27 +77,33 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     return dialogue::askAnother(terminal, prompter);
 }
 
-// An exact matrix under its heading, followed by an empty line.
-void printExactMatrix(const char* heading, const exact::Matrix& m) {
-    std::fputs(heading, stdout);
-    present::printExactRows(m);
-    std::fputs("\n", stdout);
-}
-
-void printExactInverse(const exact::Inverse& inv) {
-    printExactMatrix("\nDeterm*(Matrix ^ -1):\n", inv.adjugate);
-    printExactMatrix("\nMatrix ^ -1:\n", inv.inverse);
+// The adjugate and the inverse, each under its heading and followed by an
+// empty line; only the message when either's text would not fit in memory.
+void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv) {
+    const std::size_t bytes = std::max(exact::printBytes(inv.adjugate, present::kExactMinCellWidth),
+                                       exact::printBytes(inv.inverse, present::kExactMinCellWidth));
+    if (!exact::fitsInMemory(bytes)) {
+        dialogue::reportNoMemory(prompter, inv.inverse.order());
+        return;
+    }
+    if (dialogue::showExactRows(prompter, "\nDeterm*(Matrix ^ -1):\n", inv.adjugate, "\n")) {
+        (void)dialogue::showExactRows(prompter, "\nMatrix ^ -1:\n", inv.inverse, "\n");
+    }
 }
 
 // The determinant, and the adjugate and the inverse when it is not zero,
-// all from one elimination.
+// all from one elimination. When they do not fit in memory, the
+// determinant alone, which needs about half, and the message.
 void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
     std::optional<exact::Solution> solution;
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
-        solution = exact::solve(m);
+        dialogue::ProgressLine progress{prompter};
+        solution = exact::solve(m, &progress);
     } catch (const std::bad_alloc&) {
-        // The determinant alone needs half the memory; it may still be had.
+        solution.reset();
+    }
+    if (!solution) {
         if (const auto d = dialogue::guardedExactDeterminant(prompter, m)) {
             dialogue::printExactDeterminant(*d);
             if (!exact::isZero(*d)) dialogue::reportNoMemory(prompter, m.order());
@@ -103,22 +111,26 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
         return;
     }
     dialogue::printExactDeterminant(solution->determinant);
-    if (!solution->inverse) return;
-    try {
-        printExactInverse(*solution->inverse);
-    } catch (const std::bad_alloc&) {
-        dialogue::reportNoMemory(prompter, m.order());
-    }
+    if (solution->inverse) showExactInverse(prompter, *solution->inverse);
 }
 
 // One calculation in exact mode: the same dialogue without the fraction
-// offer, since every cell is exact already.
+// offer, since every cell is exact already. Whatever still runs short of
+// memory (a text being made) ends the calculation with the message.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
     auto source = dialogue::readExactSource(prompter);
-    if (!source) return dialogue::Next::failed;
-    printExactMatrix("\nSource matrix:\n", *source);
-    showExactAnswers(prompter, *source);
-    source.reset();
+    if (!source.matrix) {
+        if (!source.noMemory) return dialogue::Next::failed;
+        return dialogue::askAnother(terminal, prompter);
+    }
+    const exact::Matrix& m = *source.matrix;
+    try {
+        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, "\n"))
+            showExactAnswers(prompter, m);
+    } catch (const std::bad_alloc&) {
+        dialogue::reportNoMemory(prompter, m.order());
+    }
+    source.matrix.reset();
     return dialogue::askAnother(terminal, prompter);
 }
 

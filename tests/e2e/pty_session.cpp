@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +99,7 @@ struct ChildPlan {
     int terminal = -1;                     // becomes the controlling terminal
     bool hangUpIgnored = false;
     bool asJob = false;
+    rlim_t addressSpaceLimit = 0;  // 0: as inherited
     std::vector<char*> argv;
     int errorPipe = -1;  // receives errno when the exec fails
 };
@@ -131,6 +133,12 @@ void becomeForegroundJob(int terminal) noexcept {
         } else {
             ::dup2(source, target);
         }
+    }
+    if (plan.addressSpaceLimit != 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = plan.addressSpaceLimit;
+        ::setrlimit(RLIMIT_AS, &limit);
     }
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     ::execvp(plan.argv[0], plan.argv.data());
@@ -288,6 +296,7 @@ void PtySession::start(Program program, const Setup& setup) {
     plan.terminal = slave_.get();
     plan.hangUpIgnored = setup.hangUpIgnored;
     plan.asJob = setup.asJob;
+    plan.addressSpaceLimit = setup.addressSpaceLimit;
     std::vector<UniqueFd> childsOnly;  // closed here once the child has them
     plan.stdio[0] = standardInput(setup, slave_.get(), childsOnly);
     plan.stdio[1] = standardOutput(setup.output, slave_.get(), output_.fd, childsOnly);

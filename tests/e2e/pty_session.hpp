@@ -45,6 +45,9 @@ struct Setup {
     // of its own, where the kernel discards the stop signals.
     bool asJob = false;
     std::vector<std::string> arguments{};  // after the program's name
+    // The program's limit on its address space (RLIMIT_AS) in bytes, as
+    // `ulimit -v` sets it; 0 leaves the limit this process has.
+    std::size_t addressSpaceLimit = 0;
 };
 
 // How the program ended: an exit status or the signal that killed it.

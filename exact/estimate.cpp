@@ -1,0 +1,215 @@
+// The exact engine's memory footprints, from Hadamard's bound on the minors of B = D·A.
+#include "exact/estimate.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+#include "matrix/system.hpp"
+
+namespace exact {
+namespace {
+
+// Past this many bits of denominators in a row, the row's scale is taken as
+// their product rather than worked out: the least common multiple itself
+// would be a large number to make only to be measured.
+constexpr double kLcmBits = 1 << 20;
+
+// A product of two of the largest numbers with the big-number library's
+// temporaries, and the stage's scratch: this many of the largest numbers.
+constexpr double kTemporaries = 8;
+
+// log2 of the row scale D(i), at least: the least common multiple of the
+// row's denominators, or their product when that is very large.
+double scaleBits(const Matrix& m, int i) {
+    double sum = 0;
+    for (int j = 1; j <= m.order(); ++j) sum += log2Magnitude(denominatorOf(m(i, j)));
+    if (sum == 0 || sum > kLcmBits) return sum;
+    Integer scale = 1;
+    for (int j = 1; j <= m.order(); ++j) {
+        if (const Integer& den = denominatorOf(m(i, j)); den != 1) scale = lcm(scale, den);
+    }
+    return log2Magnitude(scale);
+}
+
+// log2 of the Euclidean norm of numbers given by their log2 (minus
+// infinity for 0), and 0 for a norm below 1: a bound is never less than 1.
+class Norm {
+public:
+    void add(double log2Value) {
+        if (std::isinf(log2Value)) return;
+        if (log2Value > top_) {
+            sum_ = sum_ * std::exp2(2 * (top_ - log2Value)) + 1;
+            top_ = log2Value;
+        } else {
+            sum_ += std::exp2(2 * (log2Value - top_));
+        }
+    }
+    [[nodiscard]] double bits() const {
+        return sum_ == 0 ? 0 : std::max(0.0, top_ + std::log2(sum_) / 2);
+    }
+
+private:
+    double top_ = 0;
+    double sum_ = 0;
+};
+
+// Entry m of the result: the sum of the m largest norms.
+std::vector<double> largestSums(std::vector<double> norms) {
+    std::sort(norms.begin(), norms.end(), std::greater<>{});
+    std::vector<double> sums(norms.size() + 1, 0.0);
+    for (std::size_t k = 0; k < norms.size(); ++k) sums[k + 1] = sums[k] + norms[k];
+    return sums;
+}
+
+struct Bounds {
+    std::vector<double> minor;  // minorBits
+    std::vector<double> scale;  // log2 D(i), 0-based
+    double scaleSum = 0;        // log2 det D
+};
+
+Bounds boundsOf(const Matrix& m) {
+    const int n = m.order();
+    Bounds b;
+    for (int i = 1; i <= n; ++i) b.scale.push_back(scaleBits(m, i));
+    std::vector<Norm> rows(static_cast<std::size_t>(n)), columns(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        const double scale = b.scale[static_cast<std::size_t>(i - 1)];
+        b.scaleSum += scale;
+        for (int j = 1; j <= n; ++j) {
+            const Rational& q = m(i, j);
+            const double entry =
+                log2Magnitude(numeratorOf(q)) - log2Magnitude(denominatorOf(q)) + scale;
+            rows[static_cast<std::size_t>(i - 1)].add(entry);
+            columns[static_cast<std::size_t>(j - 1)].add(entry);
+        }
+    }
+    std::vector<double> rowNorms, columnNorms;
+    for (const Norm& r : rows) rowNorms.push_back(r.bits());
+    for (const Norm& c : columns) columnNorms.push_back(c.bits());
+    const std::vector<double> byRows = largestSums(rowNorms);
+    const std::vector<double> byColumns = largestSums(columnNorms);
+    // One bit more than either sum covers every rounding of the doubles.
+    for (std::size_t k = 0; k < byRows.size(); ++k)
+        b.minor.push_back(std::min(byRows[k], byColumns[k]) + 1);
+    return b;
+}
+
+double bytesOf(double bits) {
+    constexpr double kLimbBits = 64;
+    // One limb more than the value needs: a product is given room for its
+    // operands' limbs together, a quotient one beyond its own.
+    const double limbs = std::ceil(std::max(bits, 1.0) / kLimbBits) + 1;
+    return static_cast<double>(sizeof(Integer)) + 8 * limbs + 16;
+}
+
+std::size_t saturated(double bytes) noexcept {
+    constexpr auto kMost = static_cast<double>(std::numeric_limits<std::size_t>::max());
+    return bytes >= kMost ? std::numeric_limits<std::size_t>::max()
+                          : static_cast<std::size_t>(bytes);
+}
+
+// Cell (i, j) of the left n columns ends as a (min(i, j) + 1)-minor and
+// never holds more: 2(n - k) + 1 cells end as k-minors.
+double leftGridBytes(const Bounds& b, double n) {
+    double bytes = 0;
+    for (std::size_t k = 1; k < b.minor.size(); ++k)
+        bytes += (2 * (n - static_cast<double>(k)) + 1) * bytesOf(b.minor[k]);
+    return bytes;
+}
+
+// The row scales, their product, the determinant and one step's temporaries.
+double commonBytes(const Bounds& b, double n) {
+    double bytes = bytesOf(b.scaleSum) * 3 + bytesOf(b.minor.back());
+    for (const double s : b.scale) bytes += bytesOf(s);
+    const std::size_t last = b.minor.size() - 1;
+    return bytes + kTemporaries * bytesOf(b.minor[last] + b.minor[last - 1] + std::log2(n) + 1);
+}
+
+// The right half ends as p·B⁻¹·D, column c scaled by D(c), entries
+// (n-1)-minors; the inverse's cells have those over det B, the
+// adjugate's over det D.
+double solveOnlyBytes(const Bounds& b, double n) {
+    const std::size_t last = b.minor.size() - 1;
+    double bytes = 0;
+    for (const double s : b.scale) {
+        const double column = bytesOf(b.minor[last - 1] + s);
+        bytes += n * (3 * column + bytesOf(b.minor[last]) + bytesOf(b.scaleSum));
+    }
+    return bytes;
+}
+
+// Digits of |x| in base 10, at least.
+double digitsOf(const Integer& x) {
+    return isZero(x) ? 1 : std::floor(log2Magnitude(x) * std::log10(2.0)) + 2;
+}
+
+// The length of q's text, at least.
+double cellDigits(const Rational& q) {
+    const Integer& den = denominatorOf(q);
+    return 1 + digitsOf(numeratorOf(q)) + (den == 1 ? 0 : 1 + digitsOf(den));
+}
+
+}  // namespace
+
+std::vector<double> minorBits(const Matrix& m) {
+    return boundsOf(m).minor;
+}
+
+std::size_t integerBytes(double bits) noexcept {
+    return saturated(bytesOf(bits));
+}
+
+Footprint footprint(const Matrix& m) {
+    if (m.order() < 1) return {0, 0};
+    const Bounds b = boundsOf(m);
+    const auto n = static_cast<double>(m.order());
+    const double shared = leftGridBytes(b, n) + commonBytes(b, n);
+    return {saturated(shared), saturated(shared + solveOnlyBytes(b, n))};
+}
+
+std::size_t cellTextBytes(const Matrix& m) {
+    double bytes = 0;
+    for (int i = 1; i <= m.order(); ++i) {
+        for (int j = 1; j <= m.order(); ++j) bytes += cellDigits(m(i, j));
+    }
+    return saturated(bytes);
+}
+
+std::size_t printBytes(const Matrix& m, std::size_t minCellWidth) {
+    const auto n = static_cast<std::size_t>(m.order());
+    double largest = 0, row = 0;
+    for (int j = 1; j <= m.order(); ++j) {
+        auto widest = static_cast<double>(minCellWidth);
+        for (int i = 1; i <= m.order(); ++i) {
+            const Rational& q = m(i, j);
+            widest = std::max(widest, cellDigits(q));
+            largest =
+                std::max({largest, log2Magnitude(numeratorOf(q)), log2Magnitude(denominatorOf(q))});
+        }
+        row += widest + 1;
+    }
+    // The texts, where each cell ends, the widest row and the conversion
+    // of the largest number.
+    const auto ends = static_cast<double>(n * n * sizeof(std::size_t));
+    return saturated(static_cast<double>(cellTextBytes(m)) + ends + row +
+                     kTemporaries * bytesOf(largest));
+}
+
+std::size_t roomInMemory() noexcept {
+    // The allocator's waste as numbers grow and leave smaller blocks
+    // behind, and room for everything not counted: buffers, small blocks.
+    constexpr std::size_t kReserve = std::size_t{512} << 10;
+    const std::size_t bound = mat::sys::memoryBound();
+    if (bound < kReserve) return 0;
+    const std::size_t room = bound - kReserve;
+    return room - room / 5;
+}
+
+bool fitsInMemory(std::size_t bytes) noexcept {
+    return bytes <= roomInMemory();
+}
+
+}  // namespace exact

@@ -1,0 +1,51 @@
+// What the exact engine's calculations will take in memory, worked out before they start.
+//
+// The big-number library cannot recover from a failed allocation: it ends
+// the process. So a calculation is measured first and refused when it would
+// not fit. Bareiss's elimination keeps every entry a minor of the integer
+// matrix B = D·A (rows scaled by the least common multiple of their
+// denominators), and so are the adjugate's entries; Hadamard's inequality
+// bounds an m-by-m minor by the product of its m rows' Euclidean norms, or
+// of its columns'. Taking the m largest norms of B bounds every m-minor at
+// once, which gives every number's size in bits before any is computed.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "exact/matrix.hpp"
+
+namespace exact {
+
+// Bits that bound every m-by-m minor of B in magnitude, for m = 0..n: entry
+// m is at least log2 of the largest such minor (an empty minor is 1). Never
+// decreasing in m.
+[[nodiscard]] std::vector<double> minorBits(const Matrix& m);
+
+// The bytes an integer of this many bits takes: its place in a matrix, its
+// limbs and the allocator's bookkeeping.
+[[nodiscard]] std::size_t integerBytes(double bits) noexcept;
+
+// The most memory each calculation takes at once, in bytes: the
+// elimination grid with every number at its bound, the row scales, the
+// results and the temporaries of one step. Saturates at SIZE_MAX.
+struct Footprint {
+    std::size_t determinant;  // determinant(m)
+    std::size_t solve;        // solve(m), its adjugate and inverse included
+};
+[[nodiscard]] Footprint footprint(const Matrix& m);
+
+// The length of every cell's text of m together, at least.
+[[nodiscard]] std::size_t cellTextBytes(const Matrix& m);
+
+// The most memory that laying out m's rows as text takes, from the sizes of
+// the numbers that are there: every cell's text, right-aligned in columns at
+// least minCellWidth wide.
+[[nodiscard]] std::size_t printBytes(const Matrix& m, std::size_t minCellWidth);
+
+// What the process may still claim, less a reserve for everything not
+// counted and a share for the allocator's waste; and whether `bytes` more fit in it.
+[[nodiscard]] std::size_t roomInMemory() noexcept;
+[[nodiscard]] bool fitsInMemory(std::size_t bytes) noexcept;
+
+}  // namespace exact

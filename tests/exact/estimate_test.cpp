@@ -1,0 +1,210 @@
+// The exact engine's memory estimate: a safe bound on every number it makes,
+// growing with the order and the entries; and its progress shares.
+#include "exact/estimate.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exact/matrix.hpp"
+#include "matrix/options.hpp"
+#include "tests/exact/exact_support.hpp"
+
+namespace exact {
+namespace {
+
+using test::matrixOf;
+using test::randomMatrix;
+
+Matrix hilbert(int n) {
+    Matrix m{n};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) m(i, j) = ratio(1, i + j - 1);
+    }
+    return m;
+}
+
+// Every entry times 10^k.
+Matrix scaled(const Matrix& m, unsigned k) {
+    Matrix s{m.order()};
+    for (int i = 1; i <= m.order(); ++i) {
+        for (int j = 1; j <= m.order(); ++j) s(i, j) = m(i, j) * Rational{power(10, k)};
+    }
+    return s;
+}
+
+// Entries of 0..99 plus 10^digits, as wide as the exact read allows.
+Matrix wide(int n, unsigned digits, std::mt19937& random) {
+    std::uniform_int_distribution<int> small(0, 99);
+    Matrix m{n};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) m(i, j) = Rational{power(10, digits) + small(random)};
+    }
+    return m;
+}
+
+struct Case {
+    std::string name;
+    Matrix m;
+};
+
+std::vector<Case> cases() {
+    std::mt19937 random(11);
+    std::vector<Case> all;
+    all.push_back({"hilbert 7", hilbert(7)});
+    all.push_back({"hilbert 12", hilbert(12)});
+    all.push_back({"digits 9, order 9", randomMatrix(9, random, 1)});
+    all.push_back({"fractions, order 8", randomMatrix(8, random, 30)});
+    all.push_back({"fractions, order 15", randomMatrix(15, random, 7)});
+    all.push_back({"1000 digits, order 6", wide(6, 1000, random)});
+    all.push_back({"one row of zeros", matrixOf({{"3", "-1/2"}, {"0", "0"}})});
+    all.push_back({"order 1", matrixOf({{"-7/3"}})});
+    return all;
+}
+
+// log2 of the row scales D(i), the least common multiples of each row's denominators.
+std::vector<Integer> rowScales(const Matrix& m) {
+    std::vector<Integer> scales;
+    for (int i = 1; i <= m.order(); ++i) {
+        Integer d = 1;
+        for (int j = 1; j <= m.order(); ++j) d = lcm(d, denominatorOf(m(i, j)));
+        scales.push_back(d);
+    }
+    return scales;
+}
+
+double bitsOf(const Rational& q) {
+    return isZero(q) ? 0 : log2Magnitude(numeratorOf(q)) - log2Magnitude(denominatorOf(q));
+}
+
+// det B = det A · det D and adj B = adj A · det D · D⁻¹: the n-minor and the
+// (n-1)-minors of B stay within their bounds.
+TEST(MinorBits, BoundTheDeterminantAndTheAdjugateOfTheScaledMatrix) {
+    for (const auto& [name, m] : cases()) {
+        const int n = m.order();
+        const std::vector<double> bound = minorBits(m);
+        ASSERT_EQ(bound.size(), static_cast<std::size_t>(n + 1)) << name;
+        for (std::size_t k = 1; k < bound.size(); ++k) EXPECT_LE(bound[k - 1], bound[k]) << name;
+        const std::vector<Integer> scales = rowScales(m);
+        Integer detD = 1;
+        for (const Integer& s : scales) detD *= s;
+        const Solution s = solve(m);
+        EXPECT_LE(bitsOf(s.determinant * Rational{detD}), bound[n]) << name;
+        if (!s.inverse) continue;
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) {
+                const Rational adjB = s.inverse->adjugate(i, j) * Rational{detD} /
+                                      Rational{scales[static_cast<std::size_t>(j - 1)]};
+                EXPECT_LE(bitsOf(adjB), bound[n - 1]) << name << " at " << i << ", " << j;
+            }
+        }
+    }
+}
+
+std::size_t bytesOf(const Matrix& m) {
+    std::size_t bytes = 0;
+    for (int i = 1; i <= m.order(); ++i) {
+        for (int j = 1; j <= m.order(); ++j) {
+            bytes += integerBytes(log2Magnitude(numeratorOf(m(i, j))));
+            bytes += integerBytes(log2Magnitude(denominatorOf(m(i, j))));
+        }
+    }
+    return bytes;
+}
+
+// The solve's footprint holds its results at least, and the determinant's,
+// which has no results to keep, is smaller.
+TEST(Footprint, HoldsTheResultsAndTheDeterminantTakesLess) {
+    for (const auto& [name, m] : cases()) {
+        const Footprint f = footprint(m);
+        EXPECT_LT(f.determinant, f.solve) << name;
+        const Solution s = solve(m);
+        if (!s.inverse) continue;
+        EXPECT_GE(f.solve, bytesOf(s.inverse->adjugate) + bytesOf(s.inverse->inverse)) << name;
+    }
+}
+
+TEST(Footprint, GrowsWithTheOrderAndWithTheEntries) {
+    Footprint last{0, 0};
+    for (int n = 1; n <= 40; ++n) {
+        const Footprint f = footprint(hilbert(n));
+        EXPECT_GT(f.determinant, last.determinant) << "order " << n;
+        EXPECT_GT(f.solve, last.solve) << "order " << n;
+        last = f;
+    }
+    std::mt19937 random(5);
+    const Matrix m = randomMatrix(10, random, 4);
+    last = {0, 0};
+    for (const unsigned k : {0U, 10U, 100U, 1000U}) {
+        const Footprint f = footprint(scaled(m, k));
+        EXPECT_GT(f.determinant, last.determinant) << "times 10^" << k;
+        EXPECT_GT(f.solve, last.solve) << "times 10^" << k;
+        last = f;
+    }
+    EXPECT_EQ(footprint(Matrix{0}).solve, 0U);
+}
+
+// The texts' length is never under what printRows writes, digits counted
+// at the powers of ten where their count changes.
+TEST(CellTextBytes, AreAtLeastTheCellsTexts) {
+    std::vector<Case> all = cases();
+    all.push_back({"powers of ten", matrixOf({{"9", "10", "-99"},
+                                              {"100", "-1000/999", "99999999999999999999"},
+                                              {"100000000000000000000", "0", "-1/10"}})});
+    for (const auto& [name, m] : all) {
+        std::size_t length = 0;
+        for (int i = 1; i <= m.order(); ++i) {
+            for (int j = 1; j <= m.order(); ++j) length += text(m(i, j)).size();
+        }
+        EXPECT_GE(cellTextBytes(m), length) << name;
+        EXPECT_LE(cellTextBytes(m),
+                  3 * length + 3 * static_cast<std::size_t>(m.order() * m.order()))
+            << name;
+        EXPECT_GT(printBytes(m, 7), cellTextBytes(m)) << name;
+    }
+}
+
+// A watcher that keeps every share it is told.
+class Recorder final : public mat::Progress {
+public:
+    void advance(double share) noexcept override { shares.push_back(share); }
+    void finish() noexcept override { ++finished; }
+    std::vector<double> shares;
+    int finished = 0;
+};
+
+void expectRisingToOne(const Recorder& r, const std::string& name) {
+    ASSERT_FALSE(r.shares.empty()) << name;
+    for (std::size_t k = 1; k < r.shares.size(); ++k)
+        EXPECT_LE(r.shares[k - 1], r.shares[k]) << name << " share " << k;
+    EXPECT_GE(r.shares.front(), 0.0) << name;
+    EXPECT_EQ(r.shares.back(), 1.0) << name;
+    EXPECT_EQ(r.finished, 1) << name;
+}
+
+TEST(ExactProgress, SharesRiseToOneAndTheWatchIsFinishedOnce) {
+    for (const auto& [name, m] : cases()) {
+        Recorder d, s;
+        (void)determinant(m, &d);
+        expectRisingToOne(d, "determinant of " + name);
+        (void)solve(m, &s);
+        expectRisingToOne(s, "solve of " + name);
+    }
+}
+
+// The last step of the elimination touches no cell, so a share short of
+// the end comes before the back substitution: the solve's shares go on
+// rising through it rather than jumping to 1.
+TEST(ExactProgress, TheBackSubstitutionHasItsShare) {
+    Recorder r;
+    (void)solve(hilbert(10), &r);
+    ASSERT_EQ(r.shares.size(), 21U);  // 10 pivots, 10 columns and the end
+    EXPECT_LT(r.shares[9], 0.5);
+    EXPECT_GT(r.shares[19], 0.9);
+}
+
+}  // namespace
+}  // namespace exact
