@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "matrix/system.hpp"
+#include "system/system.hpp"
 
 namespace exact {
 namespace {
@@ -20,7 +20,7 @@ Matrix::Matrix(int n) : n_(n < 1 ? 0 : n) {
     const auto order = static_cast<std::size_t>(n_);
     if (order > 0 && order > std::numeric_limits<std::size_t>::max() / order)
         throw std::bad_alloc{};
-    if (order * order > mat::sys::memoryBound() / kEntryBytes) throw std::bad_alloc{};
+    if (order * order > sys::memoryBound() / kEntryBytes) throw std::bad_alloc{};
     cells_.resize(order * order);
 }
 

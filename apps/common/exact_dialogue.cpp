@@ -9,7 +9,7 @@
 #include "apps/common/dialogue.hpp"
 #include "console/messages.hpp"
 #include "exact/read.hpp"
-#include "matrix/system.hpp"
+#include "system/system.hpp"
 
 namespace dialogue {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int order) {
     // The matrix and all the numbers after it in memory mapped in at once;
     // never more than a small part of what may still be had.
-    mat::sys::prepareHeap(std::min(exact::workingBytes(order), mat::sys::memoryBound() / 4));
+    sys::prepareHeap(std::min(exact::workingBytes(order), sys::memoryBound() / 4));
     try {
         return exact::Matrix{order};
     } catch (const std::bad_alloc&) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "matrix/system.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(PrepareHeap, SmallBlocksAfterwardsTakeAlmostNoPageFault) {
     if (!kernelPopulates()) GTEST_SKIP() << "this kernel cannot map in a range at once";
     constexpr std::size_t kBytes = std::size_t{4} << 20;
     const long unprepared = faultsWhileFilling(kBytes);
-    mat::sys::prepareHeap(2 * kBytes);
+    sys::prepareHeap(2 * kBytes);
     const long prepared = faultsWhileFilling(kBytes);
     // A thousand new pages, each faulted in when first written...
     EXPECT_GT(unprepared, 500);

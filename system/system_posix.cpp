@@ -1,4 +1,4 @@
-// The matrix code's questions to the operating system, answered on Linux and
+// The programs' questions to the operating system, answered on Linux and
 // other POSIX systems. Every source that is missing simply does not limit.
 #include <fcntl.h>
 #include <sched.h>
@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "matrix/memory_bound.hpp"
-#include "matrix/system.hpp"
+#include "system/memory_bound.hpp"
+#include "system/system.hpp"
 
-namespace mat::sys {
+namespace sys {
 namespace {
 
 // A small text file of the kernel's, or an empty text when it cannot be read.
@@ -142,4 +142,4 @@ void prepareHeap(std::size_t bytes) noexcept {
 #endif
 }
 
-}  // namespace mat::sys
+}  // namespace sys

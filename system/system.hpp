@@ -1,14 +1,16 @@
-// What the matrix code asks of the operating system, in one place: the memory
-// a computation may still claim, the CPUs it may run on, and paging hints.
-// system_posix.cpp answers on Linux and other POSIX systems; another system
-// gets its own system_<name>.cpp with these three functions.
+// What the programs ask of the operating system, in one place: the memory a
+// calculation may still claim, the CPUs it may run on, and paging hints.
+// system_posix.cpp answers on Linux and other POSIX systems, and
+// system_windows.cpp on Windows; CMake builds the one of the platform.
 #pragma once
 
 #include <cstddef>
 
-namespace mat::sys {
+namespace sys {
 
-// Bytes a computation may still claim now (the least of every source), or SIZE_MAX.
+// Bytes a calculation may still claim now (the least of every source), or
+// SIZE_MAX. It reads several of the kernel's files: a caller asks once per
+// calculation and hands the answer down.
 [[nodiscard]] std::size_t memoryBound() noexcept;
 
 // CPUs this process may run on, at least 1.
@@ -22,4 +24,4 @@ void preferHugePages(void* block, std::size_t bytes) noexcept;
 // page fault each. A hint only; nothing where the system has no such call.
 void prepareHeap(std::size_t bytes) noexcept;
 
-}  // namespace mat::sys
+}  // namespace sys
