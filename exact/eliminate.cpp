@@ -142,7 +142,7 @@ Rational determinant(const Matrix& m) {
     return ratio(bareissDeterminant(g, n), product(scales));
 }
 
-Solution solve(const Matrix& m) {
+Solution solve(const Matrix& m, std::size_t memoryBound) {
     const int order = m.order();
     const auto n = static_cast<std::size_t>(order);
     if (n == 0) return {0, std::nullopt};
@@ -155,7 +155,8 @@ Solution solve(const Matrix& m) {
     // the right half times D over ±det D, with no division by p at all.
     Integer scale = product(scales);
     if (p->negated) scale = -scale;
-    Solution result{ratio(p->value, scale), Inverse{Matrix{order}, Matrix{order}}};
+    Solution result{ratio(p->value, scale),
+                    Inverse{Matrix{order, memoryBound}, Matrix{order, memoryBound}}};
     Inverse& inv = *result.inverse;
     // Integer rows, the usual case, leave nothing of the adjugate to reduce.
     const bool integerRows = scale == 1 || scale == -1;

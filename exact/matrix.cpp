@@ -5,8 +5,6 @@
 #include <limits>
 #include <new>
 
-#include "system/system.hpp"
-
 namespace exact {
 namespace {
 
@@ -16,11 +14,11 @@ constexpr std::size_t kEntryBytes = sizeof(Rational) + 32;
 
 }  // namespace
 
-Matrix::Matrix(int n) : n_(n < 1 ? 0 : n) {
+Matrix::Matrix(int n, std::size_t memoryBound) : n_(n < 1 ? 0 : n) {
     const auto order = static_cast<std::size_t>(n_);
     if (order > 0 && order > std::numeric_limits<std::size_t>::max() / order)
         throw std::bad_alloc{};
-    if (order * order > sys::memoryBound() / kEntryBytes) throw std::bad_alloc{};
+    if (order * order > memoryBound / kEntryBytes) throw std::bad_alloc{};
     cells_.resize(order * order);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,11 @@ namespace exact {
 class Matrix {
 public:
     // A matrix of order n with every entry 0; for n below 1 a matrix without
-    // entries. Throws std::bad_alloc when it would not fit in memory.
-    explicit Matrix(int n);
+    // entries. Throws std::bad_alloc when its entries would take more than
+    // `memoryBound` bytes, or cannot be allocated. The bound is what the
+    // caller read from the system (sys::memoryBound()) once for the whole
+    // calculation; the engine never asks the system itself.
+    explicit Matrix(int n, std::size_t memoryBound = SIZE_MAX);
 
     [[nodiscard]] int order() const noexcept { return n_; }
     [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_[index(i, j)]; }
@@ -48,7 +52,8 @@ struct Inverse {
 
 // The determinant and, when it is not zero, the adjugate and the inverse,
 // all from one fraction-free elimination. Throws std::bad_alloc when its
-// working memory cannot be had. One thread: sharing the back substitution's
+// working memory cannot be had, or its results would not fit within
+// `memoryBound` bytes. One thread: sharing the back substitution's
 // columns with a second one saved nothing at order 40 when measured (its
 // start, its own heap, the C library's locking once a thread exists) and
 // 15% at order 60.
@@ -56,7 +61,7 @@ struct Solution {
     Rational determinant;
     std::optional<Inverse> inverse;  // nothing for a singular matrix
 };
-[[nodiscard]] Solution solve(const Matrix& m);
+[[nodiscard]] Solution solve(const Matrix& m, std::size_t memoryBound = SIZE_MAX);
 
 // The adjugate and the inverse of a matrix whose determinant is not zero.
 [[nodiscard]] Inverse inverse(const Matrix& m);

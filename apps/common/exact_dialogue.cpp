@@ -14,12 +14,13 @@
 namespace dialogue {
 namespace {
 
-std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int order) {
+std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int order,
+                                           std::size_t memoryBound) {
     // The matrix and all the numbers after it in memory mapped in at once;
     // never more than a small part of what may still be had.
-    sys::prepareHeap(std::min(exact::workingBytes(order), sys::memoryBound() / 4));
+    sys::prepareHeap(std::min(exact::workingBytes(order), memoryBound / 4));
     try {
-        return exact::Matrix{order};
+        return exact::Matrix{order, memoryBound};
     } catch (const std::bad_alloc&) {
         prompter.report(console::message::kNoMemoryMatrix, std::to_string(order));
         return std::nullopt;
@@ -28,12 +29,12 @@ std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int orde
 
 }  // namespace
 
-std::optional<exact::Matrix> readExactSource(console::Prompter& prompter) {
+std::optional<exact::Matrix> readExactSource(console::Prompter& prompter, std::size_t memoryBound) {
     std::optional<exact::Matrix> matrix;
     while (!matrix) {
         const auto typed = prompter.askInt("Enter size of matrix:\n");
         if (!typed) return std::nullopt;
-        matrix = allocateExact(prompter, *typed);
+        matrix = allocateExact(prompter, *typed, memoryBound);
     }
     prompter.lead("Enter matrix:\n");
     const int n = matrix->order();

@@ -9,6 +9,7 @@
 #include "apps/determ/print_rows.hpp"
 #include "console/fixed.hpp"
 #include "exact/print.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // The same in exact mode: exact cells in the echo, the exact determinant.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
     terminal.clearScreen();
-    auto source = dialogue::readExactSource(prompter);
+    auto source = dialogue::readExactSource(prompter, sys::memoryBound());
     if (!source) return dialogue::Next::failed;
     std::fputs("\nSource matrix:\n", stdout);
     exact::printRows(*source);

@@ -12,6 +12,7 @@
 #include "exact/print.hpp"
 #include "matrix/inverse.hpp"
 #include "present/print_matrix.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -95,11 +96,12 @@ void printExactInverse(const exact::Inverse& inv) {
 }
 
 // The determinant, and the adjugate and the inverse when it is not zero,
-// all from one elimination.
-void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
+// all from one elimination, held to the calculation's memory bound.
+void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m,
+                      std::size_t memoryBound) {
     std::optional<exact::Solution> solution;
     try {
-        solution = exact::solve(m);
+        solution = exact::solve(m, memoryBound);
     } catch (const std::bad_alloc&) {
         // The determinant alone needs half the memory; it may still be had.
         if (const auto d = dialogue::guardedExactDeterminant(prompter, m)) {
@@ -120,10 +122,12 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
 // One calculation in exact mode: the same dialogue without the fraction
 // offer, since every cell is exact already.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
-    auto source = dialogue::readExactSource(prompter);
+    // Asked once: reading the kernel's texts costs more than a small calculation.
+    const std::size_t memoryBound = sys::memoryBound();
+    auto source = dialogue::readExactSource(prompter, memoryBound);
     if (!source) return dialogue::Next::failed;
     printExactMatrix("\nSource matrix:\n", *source);
-    showExactAnswers(prompter, *source);
+    showExactAnswers(prompter, *source, memoryBound);
     source.reset();
     return dialogue::askAnother(terminal, prompter);
 }
