@@ -53,10 +53,9 @@ struct Inverse {
 // The determinant and, when it is not zero, the adjugate and the inverse,
 // all from one fraction-free elimination. Throws std::bad_alloc when its
 // working memory cannot be had, or its results would not fit within
-// `memoryBound` bytes. One thread: sharing the back substitution's
-// columns with a second one saved nothing at order 40 when measured (its
-// start, its own heap, the C library's locking once a thread exists) and
-// 15% at order 60.
+// `memoryBound` bytes. One thread: a second one sharing the back
+// substitution's columns brings its start, a heap of its own and the C
+// library's locking, which the orders the exact mode is used at do not repay.
 struct Solution {
     Rational determinant;
     std::optional<Inverse> inverse;  // nothing for a singular matrix

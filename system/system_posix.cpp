@@ -93,9 +93,8 @@ unsigned usableCpus() noexcept {
 }
 
 // The expansion reads a table of many megabytes at places far apart, and with
-// small pages many of those reads miss the address translation cache; with
-// 2 MiB pages an order-25 determinant ran 10 to 25% faster here (measured
-// with the table indexed by mask).
+// small pages many of those reads miss the address translation cache; 2 MiB
+// pages cover the table with far fewer entries.
 void preferHugePages(void* block, std::size_t bytes) noexcept {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
@@ -111,9 +110,8 @@ void preferHugePages(void* block, std::size_t bytes) noexcept {
 }
 
 // A page touched for the first time costs a fault, and a fault is dear on a
-// virtual machine: 11 to 16 us each was measured here, against under 1 us a
-// page when a whole range is mapped in by one madvise call. The exact
-// engine's many small blocks (the limbs of every number) would touch some
+// virtual machine, far dearer than a page of a whole range mapped in by one
+// madvise call. The exact engine's many small blocks (the limbs of every number) would touch some
 // hundreds of new pages one by one. So a block of the size they will need
 // is taken from the heap, mapped in at once, and given back, with the heap
 // told to keep it rather than return it to the system or to serve large
