@@ -35,11 +35,6 @@ private:
     std::vector<Rational> cells_;
 };
 
-// Roughly the heap that reading and solving a matrix of order n takes, for
-// a matrix of small entries: every number has a block of its own, and the
-// numbers of the elimination grow to about n words.
-[[nodiscard]] std::size_t workingBytes(int n) noexcept;
-
 // The determinant by fraction-free elimination; 0 for an order below 1, as
 // the float determinant gives. Throws std::bad_alloc when its working
 // memory cannot be had.

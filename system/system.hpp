@@ -1,5 +1,5 @@
 // What the programs ask of the operating system, in one place: the memory a
-// calculation may still claim, the CPUs it may run on, and paging hints.
+// calculation may still claim, the CPUs it may run on, and a paging hint.
 // system_posix.cpp answers on Linux and other POSIX systems, and
 // system_windows.cpp on Windows; CMake builds the one of the platform.
 #pragma once
@@ -18,10 +18,5 @@ namespace sys {
 
 // A hint that a large block is read at scattered places; no effect on results.
 void preferHugePages(void* block, std::size_t bytes) noexcept;
-
-// Makes the next `bytes` of small allocations land in memory that is
-// already mapped in: many small blocks about to be allocated then cost no
-// page fault each. A hint only; nothing where the system has no such call.
-void prepareHeap(std::size_t bytes) noexcept;
 
 }  // namespace sys

@@ -5,14 +5,9 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "system/memory_bound.hpp"
@@ -105,37 +100,6 @@ void preferHugePages(void* block, std::size_t bytes) noexcept {
     (void)madvise(reinterpret_cast<void*>(aligned), bytes - (aligned - start), MADV_HUGEPAGE);
 #else
     (void)block;
-    (void)bytes;
-#endif
-}
-
-// A page touched for the first time costs a fault, and a fault is dear on a
-// virtual machine, far dearer than a page of a whole range mapped in by one
-// madvise call. The exact engine's many small blocks (the limbs of every number) would touch some
-// hundreds of new pages one by one. So a block of the size they will need
-// is taken from the heap, mapped in at once, and given back, with the heap
-// told to keep it rather than return it to the system or to serve large
-// blocks from mappings of their own; the small blocks then reuse it.
-void prepareHeap(std::size_t bytes) noexcept {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::size_t kPage = 4096;
-    // The C library takes a mapping threshold of at most 32 MiB on 64-bit
-    // systems; beyond 16 MiB the pages are a small part of the time anyway.
-    constexpr std::size_t kAtMost = std::size_t{16} << 20;
-    if (bytes < 16 * kPage) return;
-    bytes = std::min(bytes, kAtMost);
-    const auto keep = static_cast<int>(2 * bytes);
-    if (mallopt(M_TRIM_THRESHOLD, keep) == 0 || mallopt(M_MMAP_THRESHOLD, keep) == 0) return;
-    void* block = std::malloc(bytes);
-    if (block == nullptr) return;
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t last = (start + bytes) & ~(kPage - 1);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): madvise takes the address as a pointer
-    if (last > first)
-        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-    std::free(block);
-#else
     (void)bytes;
 #endif
 }

@@ -32,9 +32,4 @@ void preferHugePages(void* block, std::size_t bytes) noexcept {
     (void)bytes;
 }
 
-// The Windows heap commits its pages in large steps of its own.
-void prepareHeap(std::size_t bytes) noexcept {
-    (void)bytes;
-}
-
 }  // namespace sys

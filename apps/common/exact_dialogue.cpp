@@ -1,7 +1,6 @@
 // Reading an exact matrix and computing its determinant, for both programs' exact mode.
 #include "apps/common/exact_dialogue.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -9,16 +8,12 @@
 #include "apps/common/dialogue.hpp"
 #include "console/messages.hpp"
 #include "exact/read.hpp"
-#include "system/system.hpp"
 
 namespace dialogue {
 namespace {
 
 std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int order,
                                            std::size_t memoryBound) {
-    // The matrix and all the numbers after it in memory mapped in at once;
-    // never more than a small part of what may still be had.
-    sys::prepareHeap(std::min(exact::workingBytes(order), memoryBound / 4));
     try {
         return exact::Matrix{order, memoryBound};
     } catch (const std::bad_alloc&) {
