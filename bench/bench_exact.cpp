@@ -1,4 +1,5 @@
-// The exact determinant and inverse on random integer matrices (entries -9..9).
+// The exact determinant and inverse on random integer matrices (entries -9..9),
+// at the orders the exact mode is used at.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -34,6 +35,12 @@ void exactSolve(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(exactSolve)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(exactDeterminant)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
+// The orders the exact mode is used at.
+void orders(benchmark::internal::Benchmark* b) {
+    for (const int n : {10, 20, 40, 60, 100}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(exactSolve)->Apply(orders);
+BENCHMARK(exactDeterminant)->Apply(orders);
 BENCHMARK_MAIN();

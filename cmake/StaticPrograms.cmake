@@ -1,22 +1,15 @@
-# kavrel and determ are started for one matrix at a time, often by a script,
-# and a dynamically linked start costs them more than most calculations: the
-# loader maps and relocates libstdc++ and GMP, and the pages touched fault in
-# one by one, about 5 ms where a static start takes 2. So the two programs
-# are linked statically wherever the toolchain has the static libraries.
+# kavrel and determ are linked to the shared libraries, as a distribution's
+# package must be: the GMP and libstdc++ they use then get their security
+# updates, and `cpack -G DEB` gives a package that lintian accepts.
 #
-# Left dynamic: sanitizer and fuzzing builds (their runtimes need it), cross
-# builds (run under qemu with the target's own libraries) and everything but
-# Linux (the Windows toolchain file links statically by itself). A Debian
-# package is built with -DKAVREL_STATIC=OFF, as Debian's policy asks, so that
-# the shared GMP and libstdc++ it depends on get their security updates.
+# -DKAVREL_STATIC=ON links the two programs statically instead, for a
+# self-contained archive: a static start also spares the dynamic loader's
+# work (bench/exact_process.py --against compares two builds). It needs the
+# static C, C++ and GMP libraries, and suits neither sanitizer nor fuzzing
+# builds, whose runtimes are shared.
 include(CheckCXXSourceCompiles)
 
-set(kavrel_static_default ON)
-if(KAVREL_SANITIZE OR KAVREL_FUZZ OR CMAKE_CROSSCOMPILING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  set(kavrel_static_default OFF)
-endif()
-option(KAVREL_STATIC "Link kavrel and determ statically (off for a Debian package)"
-       ${kavrel_static_default})
+option(KAVREL_STATIC "Link kavrel and determ statically, for a self-contained archive" OFF)
 
 # A static position-independent executable where the toolchain makes one,
 # so the programs keep their address-space randomisation; a plain static one
@@ -38,7 +31,7 @@ int main() { std::string s{\"static\"}; return std::puts(s.c_str()) < 0; }")
   elseif(KAVREL_STATIC_LINK_WORKS)
     set(KAVREL_STATIC_LINK_OPTION -static)
   else()
-    message(STATUS "kavrel: no static libraries to link with; the programs are linked dynamically")
+    message(FATAL_ERROR "KAVREL_STATIC=ON needs the static C, C++ and big-number libraries")
   endif()
 endif()
 

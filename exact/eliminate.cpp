@@ -100,8 +100,8 @@ double totalOf(std::size_t n, Step step) noexcept {
 
 // Throws std::bad_alloc when `bytes` cannot be had: the big-number library
 // cannot recover from an allocation that fails, so none may be tried.
-void requireRoom(std::size_t bytes) {
-    if (!fitsInMemory(bytes)) throw std::bad_alloc{};
+void requireRoom(std::size_t bytes, std::size_t memoryBound) {
+    if (!fitsInMemory(bytes, memoryBound)) throw std::bad_alloc{};
 }
 
 // Fills the left n columns of g with D·A and returns the row scales of D.
@@ -199,11 +199,11 @@ Integer product(const std::vector<Integer>& factors) {
 
 }  // namespace
 
-Rational determinant(const Matrix& m, mat::Progress* progress) {
+Rational determinant(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return 0;
-    requireRoom(footprint(m).determinant);
-    Shares shares{progress, totalOf(n, determinantStep)};
+    requireRoom(footprint(m).determinant, options.memoryBound);
+    Shares shares{options.progress, totalOf(n, determinantStep)};
     Grid g{n, n};
     const std::vector<Integer> scales = scaledRows(m, g);
     Rational d = ratio(bareissDeterminant(g, n, shares), product(scales));
@@ -211,12 +211,13 @@ Rational determinant(const Matrix& m, mat::Progress* progress) {
     return d;
 }
 
-Solution solve(const Matrix& m, mat::Progress* progress) {
+Solution solve(const Matrix& m, const Options& options) {
     const int order = m.order();
     const auto n = static_cast<std::size_t>(order);
     if (n == 0) return {0, std::nullopt};
-    requireRoom(footprint(m).solve);
-    Shares shares{progress, totalOf(n, solveStep) + static_cast<double>(n) * substitutionColumn(n)};
+    requireRoom(footprint(m).solve, options.memoryBound);
+    Shares shares{options.progress,
+                  totalOf(n, solveStep) + static_cast<double>(n) * substitutionColumn(n)};
     Grid g{n, 2 * n};
     const std::vector<Integer> scales = scaledRows(m, g);
     for (std::size_t i = 0; i < n; ++i) g(i, n + i) = 1;
@@ -229,7 +230,8 @@ Solution solve(const Matrix& m, mat::Progress* progress) {
     // the right half times D over ±det D, with no division by p at all.
     Integer scale = product(scales);
     if (p->negated) scale = -scale;
-    Solution result{ratio(p->value, scale), Inverse{Matrix{order}, Matrix{order}}};
+    Solution result{ratio(p->value, scale), Inverse{Matrix{order, options.memoryBound},
+                                                    Matrix{order, options.memoryBound}}};
     Inverse& inv = *result.inverse;
     // Integer rows, the usual case, leave nothing of the adjugate to reduce.
     const bool integerRows = scale == 1 || scale == -1;

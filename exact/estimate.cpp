@@ -7,8 +7,6 @@
 #include <functional>
 #include <limits>
 
-#include "matrix/system.hpp"
-
 namespace exact {
 namespace {
 
@@ -198,18 +196,17 @@ std::size_t printBytes(const Matrix& m, std::size_t minCellWidth) {
                      kTemporaries * bytesOf(largest));
 }
 
-std::size_t roomInMemory() noexcept {
+std::size_t roomInMemory(std::size_t memoryBound) noexcept {
     // The allocator's waste as numbers grow and leave smaller blocks
     // behind, and room for everything not counted: buffers, small blocks.
     constexpr std::size_t kReserve = std::size_t{512} << 10;
-    const std::size_t bound = mat::sys::memoryBound();
-    if (bound < kReserve) return 0;
-    const std::size_t room = bound - kReserve;
+    if (memoryBound < kReserve) return 0;
+    const std::size_t room = memoryBound - kReserve;
     return room - room / 5;
 }
 
-bool fitsInMemory(std::size_t bytes) noexcept {
-    return bytes <= roomInMemory();
+bool fitsInMemory(std::size_t bytes, std::size_t memoryBound) noexcept {
+    return bytes <= roomInMemory(memoryBound);
 }
 
 }  // namespace exact

@@ -43,9 +43,10 @@ struct Footprint {
 // least minCellWidth wide.
 [[nodiscard]] std::size_t printBytes(const Matrix& m, std::size_t minCellWidth);
 
-// What the process may still claim, less a reserve for everything not
-// counted and a share for the allocator's waste; and whether `bytes` more fit in it.
-[[nodiscard]] std::size_t roomInMemory() noexcept;
-[[nodiscard]] bool fitsInMemory(std::size_t bytes) noexcept;
+// Of memoryBound, the bytes the process may still claim, what a calculation
+// may use: less a reserve for everything not counted and a share for the
+// allocator's waste; and whether `bytes` more fit in it.
+[[nodiscard]] std::size_t roomInMemory(std::size_t memoryBound) noexcept;
+[[nodiscard]] bool fitsInMemory(std::size_t bytes, std::size_t memoryBound) noexcept;
 
 }  // namespace exact

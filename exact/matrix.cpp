@@ -1,11 +1,8 @@
 // The exact matrix store, and the size check that keeps an absurd order from swapping.
 #include "exact/matrix.hpp"
 
-#include <algorithm>
 #include <limits>
 #include <new>
-
-#include "matrix/system.hpp"
 
 namespace exact {
 namespace {
@@ -16,25 +13,12 @@ constexpr std::size_t kEntryBytes = sizeof(Rational) + 32;
 
 }  // namespace
 
-Matrix::Matrix(int n) : n_(n < 1 ? 0 : n) {
+Matrix::Matrix(int n, std::size_t memoryBound) : n_(n < 1 ? 0 : n) {
     const auto order = static_cast<std::size_t>(n_);
     if (order > 0 && order > std::numeric_limits<std::size_t>::max() / order)
         throw std::bad_alloc{};
-    if (order * order > mat::sys::memoryBound() / kEntryBytes) throw std::bad_alloc{};
+    if (order * order > memoryBound / kEntryBytes) throw std::bad_alloc{};
     cells_.resize(order * order);
-}
-
-std::size_t workingBytes(int n) noexcept {
-    if (n < 1) return 0;
-    const auto order = static_cast<std::size_t>(n);
-    constexpr std::size_t kCellBytes = 256;  // the cell's rational and integer blocks
-    constexpr std::size_t kLimbBytes = 8;
-    // All of memory for an order whose bytes would not even fit in a size_t.
-    constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
-    const std::size_t cellBytes =
-        kCellBytes + kLimbBytes * std::min<std::size_t>(order, kAll / kLimbBytes / 2);
-    if (order > kAll / order / cellBytes) return kAll;
-    return order * order * cellBytes;
 }
 
 }  // namespace exact

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,8 +17,11 @@ namespace exact {
 class Matrix {
 public:
     // A matrix of order n with every entry 0; for n below 1 a matrix without
-    // entries. Throws std::bad_alloc when it would not fit in memory.
-    explicit Matrix(int n);
+    // entries. Throws std::bad_alloc when its entries would take more than
+    // `memoryBound` bytes, or cannot be allocated. The bound is what the
+    // caller read from the system (sys::memoryBound()) once for the whole
+    // calculation; the engine never asks the system itself.
+    explicit Matrix(int n, std::size_t memoryBound = SIZE_MAX);
 
     [[nodiscard]] int order() const noexcept { return n_; }
     [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_[index(i, j)]; }
@@ -35,16 +39,19 @@ private:
     std::vector<Rational> cells_;
 };
 
-// Roughly the heap that reading and solving a matrix of order n takes, for
-// a matrix of small entries: every number has a block of its own, and the
-// numbers of the elimination grow to about n words.
-[[nodiscard]] std::size_t workingBytes(int n) noexcept;
+// What a calculation may use: the bytes it may still claim, which the
+// caller reads from the system once per calculation (the engine never asks
+// the system itself), and who is told how far it has come.
+struct Options {
+    std::size_t memoryBound = SIZE_MAX;
+    mat::Progress* progress = nullptr;  // told the share done, ending at 1; nothing when null
+};
 
 // The determinant by fraction-free elimination; 0 for an order below 1, as
 // the float determinant gives. Throws std::bad_alloc, before any work,
-// when its working memory (footprint(m).determinant) cannot be had. Tells
-// `progress`, when given, the share of the work done, ending at 1.
-[[nodiscard]] Rational determinant(const Matrix& m, mat::Progress* progress = nullptr);
+// when its working memory (footprint(m).determinant) would not fit within
+// options.memoryBound.
+[[nodiscard]] Rational determinant(const Matrix& m, const Options& options = {});
 
 struct Inverse {
     Matrix adjugate;  // the determinant times the inverse
@@ -53,14 +60,15 @@ struct Inverse {
 
 // The determinant and, when it is not zero, the adjugate and the inverse,
 // all from one fraction-free elimination. Throws std::bad_alloc, before
-// any work, when its working memory and results (footprint(m).solve)
-// cannot be had; tells `progress` as the determinant does. One thread: sharing the back
-// substitution's columns with a second one saved nothing at order 40 when measured (its start, its
-// own heap, the C library's locking once a thread exists) and 15% at order 60.
+// any work, when its working memory and results (footprint(m).solve) would
+// not fit within options.memoryBound; tells options.progress as the
+// determinant does. One thread: a second one sharing the back
+// substitution's columns brings its start, a heap of its own and the C
+// library's locking, which the orders the exact mode is used at do not repay.
 struct Solution {
     Rational determinant;
     std::optional<Inverse> inverse;  // nothing for a singular matrix
 };
-[[nodiscard]] Solution solve(const Matrix& m, mat::Progress* progress = nullptr);
+[[nodiscard]] Solution solve(const Matrix& m, const Options& options = {});
 
 }  // namespace exact

@@ -5,28 +5,14 @@
 #include <string>
 #include <string_view>
 
-#if KAVREL_EXACT_GMP
-#include <gmpxx.h>
-// The word-sized steps need 64-bit limbs, a 64-bit long and 128-bit products.
-#if GMP_LIMB_BITS == 64 && defined(__SIZEOF_INT128__) && __SIZEOF_LONG__ == 8
-#define KAVREL_EXACT_WORD_STEPS 1
-#endif
-#else
-#include <boost/multiprecision/cpp_int.hpp>
-#endif
+// Integer, Rational, numeratorOf and denominatorOf of the library CMake
+// chose: exact/gmp/number_backend.hpp (GMP through gmpxx, where it is found)
+// or exact/boost/number_backend.hpp (Boost.Multiprecision's header-only
+// integers). The rest of the engine uses only the operators both share and
+// the functions below, which number_gmp.cpp or number_boost.cpp define.
+#include "number_backend.hpp"
 
 namespace exact {
-
-// GMP through gmpxx where it is found; otherwise Boost.Multiprecision's
-// header-only integers, which need no library at all. The rest of the
-// engine uses only the operators both share and the functions below.
-#if KAVREL_EXACT_GMP
-using Integer = mpz_class;
-using Rational = mpq_class;
-#else
-using Integer = boost::multiprecision::cpp_int;
-using Rational = boost::multiprecision::cpp_rational;
-#endif
 
 // The name of the library in use, for the build's report and the benchmarks.
 [[nodiscard]] std::string_view backendName() noexcept;
@@ -36,21 +22,11 @@ using Rational = boost::multiprecision::cpp_rational;
 // The same, written into q, whose storage is used again; and q = x.
 void setRatio(Rational& q, const Integer& num, const Integer& den);
 void setInteger(Rational& q, const Integer& x);
-// Parts of a rational: a reference into it where the library keeps them
-// as integers (GMP), a copy where it does not.
-#if KAVREL_EXACT_GMP
-[[nodiscard]] inline const Integer& numeratorOf(const Rational& q) {
-    return q.get_num();
-}
-[[nodiscard]] inline const Integer& denominatorOf(const Rational& q) {
-    return q.get_den();
-}
-#else
-[[nodiscard]] Integer numeratorOf(const Rational& q);
-[[nodiscard]] Integer denominatorOf(const Rational& q);
-#endif
 [[nodiscard]] bool isZero(const Rational& q);
 [[nodiscard]] bool isZero(const Integer& x);
+// log2 |x| to a double's precision; minus infinity for 0. Sizes a number
+// without writing it out.
+[[nodiscard]] double log2Magnitude(const Integer& x);
 // log2 |x| to a double's precision; minus infinity for 0. Sizes a number
 // without writing it out.
 [[nodiscard]] double log2Magnitude(const Integer& x);
@@ -81,20 +57,8 @@ public:
 private:
     const Integer& pivot_;
     const Integer& previous_;
-    Integer scratch_;  // keeps its storage from step to step
-#if KAVREL_EXACT_WORD_STEPS
-    // While the numbers are small, as they are in the first stages, a step
-    // is done in machine words: previous = ±2^shift · odd, and dividing
-    // exactly by the odd part is multiplying by its inverse modulo 2^64.
-    bool wordSteps_ = false;
-    bool pivotIsWord_ = false;
-    std::int64_t pivotWord_ = 0;
-    bool previousNegative_ = false;
-    int previousShift_ = 0;
-    std::uint64_t oddInverse_ = 0;
-    std::uint64_t previousMagnitude_ = 0;
-    [[nodiscard]] bool wordStep(Integer& x, const Integer& a, const Integer& b) const;
-#endif
+    Integer scratch_;            // keeps its storage from step to step
+    detail::WordStage words_{};  // what the backend needs to step in machine words
 };
 
 // Decimal text: "-12"; for a rational "-3/2", or "5" when the denominator is 1.

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "matrix/memory.hpp"
-#include "matrix/system.hpp"
+#include "system/system.hpp"
 
 namespace mat {
 namespace {

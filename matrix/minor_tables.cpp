@@ -6,6 +6,7 @@
 #include <new>
 
 #include "matrix/memory.hpp"
+#include "system/system.hpp"
 
 namespace mat {
 

@@ -11,7 +11,6 @@
 #include "matrix/matrix.hpp"
 #include "matrix/options.hpp"
 #include "matrix/running_sum.hpp"
-#include "matrix/system.hpp"
 #include "matrix/team.hpp"
 
 namespace mat {

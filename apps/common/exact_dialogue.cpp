@@ -11,31 +11,22 @@
 #include "console/messages.hpp"
 #include "exact/estimate.hpp"
 #include "exact/read.hpp"
-#include "matrix/system.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 
 namespace dialogue {
 namespace {
 
-std::optional<exact::Matrix> allocateExact(console::Prompter& prompter, int order) {
-    // The matrix and all the numbers after it in memory mapped in at once;
-    // never more than a small part of what may still be had.
-    mat::sys::prepareHeap(std::min(exact::workingBytes(order), mat::sys::memoryBound() / 4));
-    return guarded([&] { return exact::Matrix{order}; }, [&] { reportNoMatrix(prompter, order); });
-}
-
 // Room for the entries still to be read. An entry within the read's limits
 // takes a few kilobytes, its reading included, and the big-number library
 // cannot survive an allocation that fails; so room for the largest is made
-// sure of before each entry. What the process may claim is asked again
-// only when the room counted down runs short.
+// sure of before each entry, counted down from what the calculation may use.
 class EntryRoom {
 public:
-    [[nodiscard]] bool forNext() noexcept {
-        if (left_ < kEntryBytes) left_ = exact::roomInMemory();
-        return left_ >= kEntryBytes;
-    }
+    explicit EntryRoom(std::size_t memoryBound) noexcept
+        : left_(exact::roomInMemory(memoryBound)) {}
+
+    [[nodiscard]] bool forNext() const noexcept { return left_ >= kEntryBytes; }
     void took(const exact::Rational& q) noexcept {
         const std::size_t bytes =
             exact::integerBytes(exact::log2Magnitude(exact::numeratorOf(q))) +
@@ -45,28 +36,31 @@ public:
 
 private:
     static constexpr std::size_t kEntryBytes = std::size_t{64} << 10;
-    std::size_t left_ = 0;
+    std::size_t left_;
 };
 
 }  // namespace
 
-ExactSource readExactSource(console::Prompter& prompter) {
+ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound) {
     ExactSource source;
-    EntryRoom room;
+    EntryRoom room{memoryBound};
     int order = 0;
     auto read = readMatrix<exact::Matrix>(
         prompter,
         [&](const std::string& prompt) { return prompter.ask(prompt, &exact::scanOrder); },
         [&](int typed) {
             order = typed;
-            return allocateExact(prompter, typed);
+            return guarded(
+                [&] {
+                    return exact::Matrix{typed, memoryBound};
+                },
+                [&] { reportNoMatrix(prompter, typed); });
         },
-        // The entries' room is made sure of before each is read; when it
-        // runs out, the calculation ends with the message.
+        // When the entries' room runs out, the calculation ends with the message.
         [&](const std::string& prompt) -> std::optional<exact::Rational> {
             if (!room.forNext()) {
                 source.noMemory = true;
-                prompter.report(console::message::kNoMemoryMatrix, std::to_string(order));
+                reportNoMatrix(prompter, order);
                 return std::nullopt;
             }
             auto entry = prompter.ask(prompt, &exact::scanRational);
@@ -78,8 +72,8 @@ ExactSource readExactSource(console::Prompter& prompter) {
 }
 
 bool showExactRows(console::Prompter& prompter, std::string_view heading, const exact::Matrix& m,
-                   std::string_view after) {
-    if (!exact::fitsInMemory(exact::printBytes(m, present::kExactMinCellWidth))) {
+                   std::string_view after, std::size_t memoryBound) {
+    if (!exact::fitsInMemory(exact::printBytes(m, present::kExactMinCellWidth), memoryBound)) {
         reportNoMemory(prompter, m.order());
         return false;
     }
@@ -90,12 +84,13 @@ bool showExactRows(console::Prompter& prompter, std::string_view heading, const 
 }
 
 std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompter,
-                                                       const exact::Matrix& m) {
+                                                       const exact::Matrix& m,
+                                                       std::size_t memoryBound) {
     if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     return guarded(
         [&] {
             ProgressLine progress{prompter};
-            return exact::determinant(m, &progress);
+            return exact::determinant(m, {.memoryBound = memoryBound, .progress = &progress});
         },
         [&] { reportNoMemory(prompter, m.order()); });
 }

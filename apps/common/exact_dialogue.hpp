@@ -2,6 +2,7 @@
 // rationals, the determinant under a memory guard and its line.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -19,21 +20,27 @@ struct ExactSource {
     bool noMemory = false;
 };
 
+// Every memory check of an exact calculation measures against `memoryBound`,
+// the bytes the process may still claim, read from the system once when the
+// calculation starts (sys::memoryBound()).
+
 // Asks the order until it is a whole number of at least 1 and a matrix of
 // it can be held, then every entry row by row with the exact read, each
 // entry one word taken whole.
-[[nodiscard]] ExactSource readExactSource(console::Prompter& prompter);
+[[nodiscard]] ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound);
 
 // The heading and the rows of m, then `after`; false, after the message for
 // this order, when their text would not fit in memory, and nothing is written.
 [[nodiscard]] bool showExactRows(console::Prompter& prompter, std::string_view heading,
-                                 const exact::Matrix& m, std::string_view after = {});
+                                 const exact::Matrix& m, std::string_view after,
+                                 std::size_t memoryBound);
 
 // The determinant, with the progress line, or nothing after a message when
 // its working memory cannot be had or standard output cannot be written
 // (flushed first, as for floats).
 [[nodiscard]] std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompter,
-                                                                     const exact::Matrix& m);
+                                                                     const exact::Matrix& m,
+                                                                     std::size_t memoryBound);
 
 // "\ndeterm=" and the exact value, such as "determ=-1/3".
 void printExactDeterminant(const exact::Rational& d);

@@ -10,6 +10,7 @@
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -33,15 +34,16 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // calculation with the message.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
     terminal.clearScreen();
-    auto source = dialogue::readExactSource(prompter);
+    const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
+    auto source = dialogue::readExactSource(prompter, memoryBound);
     if (!source.matrix) {
         if (!source.noMemory) return dialogue::Next::failed;
         return dialogue::askAnother(terminal, prompter);
     }
     const exact::Matrix& m = *source.matrix;
     try {
-        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m)) {
-            if (const auto d = dialogue::guardedExactDeterminant(prompter, m))
+        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, {}, memoryBound)) {
+            if (const auto d = dialogue::guardedExactDeterminant(prompter, m, memoryBound))
                 dialogue::printExactDeterminant(*d);
         }
     } catch (const std::bad_alloc&) {

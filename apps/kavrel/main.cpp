@@ -16,6 +16,7 @@
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -79,54 +80,58 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 
 // The adjugate and the inverse, each under its heading and followed by an
 // empty line; only the message when either's text would not fit in memory.
-void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv) {
+void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
+                      std::size_t memoryBound) {
     const std::size_t bytes = std::max(exact::printBytes(inv.adjugate, present::kExactMinCellWidth),
                                        exact::printBytes(inv.inverse, present::kExactMinCellWidth));
-    if (!exact::fitsInMemory(bytes)) {
+    if (!exact::fitsInMemory(bytes, memoryBound)) {
         dialogue::reportNoMemory(prompter, inv.inverse.order());
         return;
     }
-    if (dialogue::showExactRows(prompter, "\nDeterm*(Matrix ^ -1):\n", inv.adjugate, "\n")) {
-        (void)dialogue::showExactRows(prompter, "\nMatrix ^ -1:\n", inv.inverse, "\n");
+    if (dialogue::showExactRows(prompter, "\nDeterm*(Matrix ^ -1):\n", inv.adjugate, "\n",
+                                memoryBound)) {
+        (void)dialogue::showExactRows(prompter, "\nMatrix ^ -1:\n", inv.inverse, "\n", memoryBound);
     }
 }
 
 // The determinant, and the adjugate and the inverse when it is not zero,
 // all from one elimination. When they do not fit in memory, the
 // determinant alone, which needs about half, and the message.
-void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
+void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m,
+                      std::size_t memoryBound) {
     std::optional<exact::Solution> solution;
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
         dialogue::ProgressLine progress{prompter};
-        solution = exact::solve(m, &progress);
+        solution = exact::solve(m, {.memoryBound = memoryBound, .progress = &progress});
     } catch (const std::bad_alloc&) {
         solution.reset();
     }
     if (!solution) {
-        if (const auto d = dialogue::guardedExactDeterminant(prompter, m)) {
+        if (const auto d = dialogue::guardedExactDeterminant(prompter, m, memoryBound)) {
             dialogue::printExactDeterminant(*d);
             if (!exact::isZero(*d)) dialogue::reportNoMemory(prompter, m.order());
         }
         return;
     }
     dialogue::printExactDeterminant(solution->determinant);
-    if (solution->inverse) showExactInverse(prompter, *solution->inverse);
+    if (solution->inverse) showExactInverse(prompter, *solution->inverse, memoryBound);
 }
 
 // One calculation in exact mode: the same dialogue without the fraction
 // offer, since every cell is exact already. Whatever still runs short of
 // memory (a text being made) ends the calculation with the message.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
-    auto source = dialogue::readExactSource(prompter);
+    const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
+    auto source = dialogue::readExactSource(prompter, memoryBound);
     if (!source.matrix) {
         if (!source.noMemory) return dialogue::Next::failed;
         return dialogue::askAnother(terminal, prompter);
     }
     const exact::Matrix& m = *source.matrix;
     try {
-        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, "\n"))
-            showExactAnswers(prompter, m);
+        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, "\n", memoryBound))
+            showExactAnswers(prompter, m, memoryBound);
     } catch (const std::bad_alloc&) {
         dialogue::reportNoMemory(prompter, m.order());
     }

@@ -14,10 +14,11 @@
 namespace e2e {
 namespace {
 
-// An order whose determinant takes a few seconds even on a fast machine, so
-// that the progress line, shown after one second, is still on the screen
-// when the signal comes.
-constexpr int kLongOrder = 26;
+// An order whose determinant takes several seconds even on a fast machine
+// with both threads, so that the progress line, shown after one second, is
+// still on the screen when the signal comes (order 26 takes barely more
+// than a second on a quiet machine: too close).
+constexpr int kLongOrder = 28;
 
 // An order whose determinant takes minutes and a table of a gigabyte: had
 // the program computed it before noticing the closed pipe, the session's

@@ -2,6 +2,7 @@
 // values, and the identities every exact result must satisfy.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <random>
 #include <string>
 #include <utility>
@@ -199,6 +200,22 @@ TEST_P(ExactIdentities, HoldOnRandomMatrices) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, ExactIdentities, testing::Values(1, 2, 3, 5, 8, 13, 20),
                          [](const auto& info) { return "Order" + std::to_string(info.param); });
+
+// The memory bound the caller read once is what the matrices are held to:
+// the source when it is made, and the two results that solve makes.
+TEST(ExactMemoryBound, RefusesMatricesBeyondTheBoundTheCallerGives) {
+    constexpr int kOrder = 30;
+    constexpr std::size_t kCells = std::size_t{kOrder} * kOrder;
+    const std::size_t roomy = std::size_t{64} << 20;
+    EXPECT_THROW(Matrix(kOrder, kCells * sizeof(Rational) / 2), std::bad_alloc);
+    EXPECT_NO_THROW(Matrix(kOrder, roomy));
+    EXPECT_NO_THROW(Matrix(0, 0));
+
+    std::mt19937 random(kOrder);
+    const Matrix m = randomMatrix(kOrder, random, 4);
+    EXPECT_THROW((void)solve(m, {.memoryBound = kCells * sizeof(Rational) / 2}), std::bad_alloc);
+    EXPECT_TRUE(solve(m, {.memoryBound = roomy}).inverse.has_value());
+}
 
 }  // namespace
 }  // namespace exact

@@ -188,9 +188,9 @@ void expectRisingToOne(const Recorder& r, const std::string& name) {
 TEST(ExactProgress, SharesRiseToOneAndTheWatchIsFinishedOnce) {
     for (const auto& [name, m] : cases()) {
         Recorder d, s;
-        (void)determinant(m, &d);
+        (void)determinant(m, {.progress = &d});
         expectRisingToOne(d, "determinant of " + name);
-        (void)solve(m, &s);
+        (void)solve(m, {.progress = &s});
         expectRisingToOne(s, "solve of " + name);
     }
 }
@@ -200,7 +200,7 @@ TEST(ExactProgress, SharesRiseToOneAndTheWatchIsFinishedOnce) {
 // rising through it rather than jumping to 1.
 TEST(ExactProgress, TheBackSubstitutionHasItsShare) {
     Recorder r;
-    (void)solve(hilbert(10), &r);
+    (void)solve(hilbert(10), {.progress = &r});
     ASSERT_EQ(r.shares.size(), 21U);  // 10 pivots, 10 columns and the end
     EXPECT_LT(r.shares[9], 0.5);
     EXPECT_GT(r.shares[19], 0.9);

@@ -1,5 +1,5 @@
-// The matrix code's questions to Windows: available memory, the affinity mask, no page hint.
-#include "matrix/system.hpp"
+// The programs' questions to Windows: available memory, the affinity mask, no page hint.
+#include "system/system.hpp"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace mat::sys {
+namespace sys {
 
 std::size_t memoryBound() noexcept {
     MEMORYSTATUSEX status{};
@@ -32,9 +32,4 @@ void preferHugePages(void* block, std::size_t bytes) noexcept {
     (void)bytes;
 }
 
-// The Windows heap commits its pages in large steps of its own.
-void prepareHeap(std::size_t bytes) noexcept {
-    (void)bytes;
-}
-
-}  // namespace mat::sys
+}  // namespace sys

@@ -1,24 +1,19 @@
-// The matrix code's questions to the operating system, answered on Linux and
+// The programs' questions to the operating system, answered on Linux and
 // other POSIX systems. Every source that is missing simply does not limit.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-#include "matrix/memory_bound.hpp"
-#include "matrix/system.hpp"
+#include "system/memory_bound.hpp"
+#include "system/system.hpp"
 
-namespace mat::sys {
+namespace sys {
 namespace {
 
 // A small text file of the kernel's, or an empty text when it cannot be read.
@@ -93,9 +88,8 @@ unsigned usableCpus() noexcept {
 }
 
 // The expansion reads a table of many megabytes at places far apart, and with
-// small pages many of those reads miss the address translation cache; with
-// 2 MiB pages an order-25 determinant ran 10 to 25% faster here (measured
-// with the table indexed by mask).
+// small pages many of those reads miss the address translation cache; 2 MiB
+// pages cover the table with far fewer entries.
 void preferHugePages(void* block, std::size_t bytes) noexcept {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
@@ -110,36 +104,4 @@ void preferHugePages(void* block, std::size_t bytes) noexcept {
 #endif
 }
 
-// A page touched for the first time costs a fault, and a fault is dear on a
-// virtual machine: 11 to 16 us each was measured here, against under 1 us a
-// page when a whole range is mapped in by one madvise call. The exact
-// engine's many small blocks (the limbs of every number) would touch some
-// hundreds of new pages one by one. So a block of the size they will need
-// is taken from the heap, mapped in at once, and given back, with the heap
-// told to keep it rather than return it to the system or to serve large
-// blocks from mappings of their own; the small blocks then reuse it.
-void prepareHeap(std::size_t bytes) noexcept {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::size_t kPage = 4096;
-    // The C library takes a mapping threshold of at most 32 MiB on 64-bit
-    // systems; beyond 16 MiB the pages are a small part of the time anyway.
-    constexpr std::size_t kAtMost = std::size_t{16} << 20;
-    if (bytes < 16 * kPage) return;
-    bytes = std::min(bytes, kAtMost);
-    const auto keep = static_cast<int>(2 * bytes);
-    if (mallopt(M_TRIM_THRESHOLD, keep) == 0 || mallopt(M_MMAP_THRESHOLD, keep) == 0) return;
-    void* block = std::malloc(bytes);
-    if (block == nullptr) return;
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t last = (start + bytes) & ~(kPage - 1);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): madvise takes the address as a pointer
-    if (last > first)
-        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-    std::free(block);
-#else
-    (void)bytes;
-#endif
-}
-
-}  // namespace mat::sys
+}  // namespace sys

@@ -1,7 +1,7 @@
 // The memory bound: the least of physical memory, MemAvailable, the cgroup's
 // room and the process's limits, from the kernel's texts; and a program run
 // under a small address-space limit, which refuses the order with its message.
-#include "matrix/memory_bound.hpp"
+#include "system/memory_bound.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <string>
 
-#include "matrix/system.hpp"
+#include "system/system.hpp"
 
 namespace {
 
-using mat::sys::cgroupFiles;
-using mat::sys::leastBound;
-using mat::sys::MemorySources;
+using sys::cgroupFiles;
+using sys::leastBound;
+using sys::MemorySources;
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 constexpr std::size_t kGiB = std::size_t{1} << 30;
@@ -138,7 +138,7 @@ int inChild(Child child) {
 
 // VmSize of this process in bytes, from the texts the bound reads itself.
 std::size_t addressSpaceInUse() {
-    const auto field = mat::sys::kibibyteField(
+    const auto field = sys::kibibyteField(
         [] {
             std::string text;
             if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
@@ -157,14 +157,14 @@ TEST(MemoryBound, FollowsTheAddressSpaceLimitOfTheProcess) {
         const std::size_t room = 64 * kMiB;
         const rlimit limit{addressSpaceInUse() + room, RLIM_INFINITY};
         if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
-        const std::size_t bound = mat::sys::memoryBound();
+        const std::size_t bound = sys::memoryBound();
         return bound <= room && bound > room / 2 ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
 }
 
 TEST(MemoryBound, SeesAtLeastOneCpu) {
-    EXPECT_GE(mat::sys::usableCpus(), 1u);
+    EXPECT_GE(sys::usableCpus(), 1u);
 }
 
 // The determinant program with its input from a pipe, no terminal, and the

@@ -1,4 +1,4 @@
-// Internal to matrix/ (not for use outside it; system.hpp asks it).
+// Internal to system/ (not for use outside it; system_posix.cpp asks it).
 // The memory a computation may still claim, worked out from the texts the
 // kernel gives (/proc/meminfo, the memory cgroup's files, /proc/self/status)
 // and the process's limits. Pure, so that every combination can be tested.
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mat::sys {
+namespace sys {
 
 // What the sources say. A text that could not be read is empty, a limit that
 // does not apply is SIZE_MAX; neither limits anything.
@@ -44,4 +44,4 @@ struct CgroupFiles {
 [[nodiscard]] std::optional<CgroupFiles> cgroupFiles(std::string_view procSelfCgroup,
                                                      std::string_view mountRoot = "/sys/fs/cgroup");
 
-}  // namespace mat::sys
+}  // namespace sys

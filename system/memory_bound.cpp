@@ -1,11 +1,11 @@
 // The least of the memory bounds that the kernel's texts and the limits give.
-#include "matrix/memory_bound.hpp"
+#include "system/memory_bound.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 
-namespace mat::sys {
+namespace sys {
 namespace {
 
 constexpr std::size_t kNoBound = SIZE_MAX;
@@ -98,4 +98,4 @@ std::optional<CgroupFiles> cgroupFiles(std::string_view procSelfCgroup,
     return CgroupFiles{dir + "/memory.max", dir + "/memory.current"};
 }
 
-}  // namespace mat::sys
+}  // namespace sys
