@@ -4,6 +4,7 @@
 #include <getopt.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace {
 // Exit status for a command line that cannot be obeyed, as other tools use it.
 constexpr int kUsageStatus = 2;
 
-constexpr char kShortOptions[] = "+ehV";
+constexpr char kShortOptions[] = "+ehsV";
 constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
+                                   {"steps", optional_argument, nullptr, 's'},
                                    {"help", no_argument, nullptr, 'h'},
                                    {"version", no_argument, nullptr, 'V'},
                                    {nullptr, 0, nullptr, 0}};
@@ -26,6 +28,9 @@ void printHelp(const Usage& usage) {
         "\n"
         "  -e, --exact    read entries such as 1/3 or 0.1 as exact fractions and\n"
         "                 print every result exactly, in lowest terms\n"
+        "  -s, --steps[=METHOD]\n"
+        "                 show, exactly, how each result is reached (implies\n"
+        "                 --exact); METHOD is cofactors (the default) or rows\n"
         "  -h, --help     show this help and exit\n"
         "  -V, --version  show the version and licence and exit\n"
         "\n"
@@ -42,6 +47,17 @@ void printVersion(const Usage& usage) {
         "Copyright (c) the kavrel authors.\n"
         "MIT licence (Expat): free to use, copy, change and share; no warranty.\n",
         static_cast<int>(usage.program.size()), usage.program.data(), KAVREL_VERSION);
+}
+
+// The method named after --steps=, or nothing (after a message) for an unknown one.
+std::optional<StepsMethod> stepsMethod(const char* name, const char* program) {
+    if (name == nullptr || std::strcmp(name, "cofactors") == 0) return StepsMethod::cofactors;
+    if (std::strcmp(name, "rows") == 0) return StepsMethod::rows;
+    std::fprintf(stderr,
+                 "%s: invalid argument '%s' for '--steps'\n"
+                 "Valid arguments are 'cofactors' and 'rows'.\n",
+                 program, name);
+    return std::nullopt;
 }
 
 int refuse(const Usage& usage) {
@@ -72,6 +88,11 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
          (c = getopt_long(count, words.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
         switch (c) {
             case 'e':
+                parsed.options.exact = true;
+                break;
+            case 's':
+                parsed.options.steps = stepsMethod(optarg, name.c_str());
+                if (!parsed.options.steps) return {parsed.options, refuse(usage)};
                 parsed.options.exact = true;
                 break;
             case 'h':

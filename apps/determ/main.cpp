@@ -5,6 +5,7 @@
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
+#include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
 #include "apps/determ/print_rows.hpp"
 #include "console/fixed.hpp"
@@ -26,14 +27,22 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     return dialogue::askAnother(terminal, prompter);
 }
 
+// The exact determinant, or with --steps the one the working shown first reaches.
+std::optional<exact::Rational> exactDeterminant(console::Prompter& prompter, const exact::Matrix& m,
+                                                std::optional<options::StepsMethod> steps) {
+    if (steps) return dialogue::showDeterminantSteps(prompter, m, *steps);
+    return dialogue::guardedExactDeterminant(prompter, m);
+}
+
 // The same in exact mode: exact cells in the echo, the exact determinant.
-dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
+dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
+                              std::optional<options::StepsMethod> steps) {
     terminal.clearScreen();
     auto source = dialogue::readExactSource(prompter);
     if (!source) return dialogue::Next::failed;
     std::fputs("\nSource matrix:\n", stdout);
     exact::printRows(*source);
-    if (const auto d = dialogue::guardedExactDeterminant(prompter, *source)) {
+    if (const auto d = exactDeterminant(prompter, *source, steps)) {
         dialogue::printExactDeterminant(*d);
     }
     source.reset();
@@ -46,5 +55,8 @@ int main(int argc, char** argv) {
     const options::Parsed parsed =
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
-    return dialogue::run("determ", parsed.options.exact ? calculateExact : calculate);
+    if (!parsed.options.exact) return dialogue::run("determ", calculate);
+    return dialogue::run("determ", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, steps);
+    });
 }

@@ -6,6 +6,7 @@
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
+#include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
 #include "console/fixed.hpp"
@@ -95,11 +96,12 @@ void printExactInverse(const exact::Inverse& inv) {
 }
 
 // The determinant, and the adjugate and the inverse when it is not zero,
-// all from one elimination.
-void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
+// all from one elimination, or from the working that --steps shows first.
+void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m,
+                      std::optional<options::StepsMethod> steps) {
     std::optional<exact::Solution> solution;
     try {
-        solution = exact::solve(m);
+        solution = steps ? dialogue::showInverseSteps(m, *steps) : exact::solve(m);
     } catch (const std::bad_alloc&) {
         // The determinant alone needs half the memory; it may still be had.
         if (const auto d = dialogue::guardedExactDeterminant(prompter, m)) {
@@ -118,12 +120,14 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m) {
 }
 
 // One calculation in exact mode: the same dialogue without the fraction
-// offer, since every cell is exact already.
-dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
+// offer, since every cell is exact already; with --steps the working
+// between the echo and the results.
+dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
+                              std::optional<options::StepsMethod> steps) {
     auto source = dialogue::readExactSource(prompter);
     if (!source) return dialogue::Next::failed;
     printExactMatrix("\nSource matrix:\n", *source);
-    showExactAnswers(prompter, *source);
+    showExactAnswers(prompter, *source, steps);
     source.reset();
     return dialogue::askAnother(terminal, prompter);
 }
@@ -135,5 +139,8 @@ int main(int argc, char** argv) {
         {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
         argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
-    return dialogue::run("kavrel", parsed.options.exact ? calculateExact : calculate);
+    if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
+    return dialogue::run("kavrel", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, steps);
+    });
 }
