@@ -13,7 +13,7 @@ std::string rowName(int i) {
     return "R" + std::to_string(i);
 }
 
-// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1".
+// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
 std::string operationText(const RowOperation& op) {
     const std::string target = rowName(op.row) + " <- ";
     switch (op.kind) {
@@ -25,8 +25,9 @@ std::string operationText(const RowOperation& op) {
             break;
     }
     const bool add = op.factor < 0;
-    const std::string amount = factorText(add ? exact::Rational{-op.factor} : op.factor);
-    return target + rowName(op.row) + (add ? " + " : " - ") + amount + "*" + rowName(op.other);
+    const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
+    const std::string times = amount == 1 ? "" : factorText(amount) + "*";
+    return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
 }
 
 void appendBlock(std::string& out, const exact::Block& b, int split) {
