@@ -35,9 +35,19 @@ void printHelp(const Usage& usage) {
         "  -V, --version  show the version and licence and exit\n"
         "\n"
         "The matrix is read from standard input, the answers to the questions\n"
-        "from the terminal. The manual: man %.*s\n",
+        "from the terminal. The manual: man %.*s\n"
+        "\n"
+        "Example: printf '2\\n1 2\\n3 4\\n' | %.*s --steps\n"
+        "prints between the matrix and its results, first:\n"
+        "  Determinant by cofactors along row 1, C(i,j) = (-1)^(i+j)*M(i,j):\n"
+        "    det = 1*C(1,1) + 2*C(1,2)\n"
+        "    C(1,1) = +| 4 | = 4\n"
+        "    C(1,2) = -| 3 | = -3\n"
+        "    det = 1*4 + 2*(-3) = -2\n"
+        "and with --steps=rows the row operations (R2 <- R2 - 3*R1) and each matrix.\n",
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.summary.size()), usage.summary.data(),
+        static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data());
 }
 
