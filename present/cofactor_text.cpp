@@ -101,9 +101,8 @@ void appendDeterminant(std::string& out, const CofactorSteps& steps) {
         return;
     }
     if (steps.detail == CofactorSteps::Detail::minorValues) {
-        out += "  The minors of order " + std::to_string(steps.order - 1) +
-               " are shown with their values only, to keep the steps short;"
-               " enter one as a matrix of its own to see its working.\n";
+        out += "  Minors of order " + std::to_string(steps.order - 1) +
+               " are shown with their values only, to keep the steps short.\n";
     }
     std::string terms, products;
     for (std::size_t j = 0; j < steps.firstRow.size(); ++j) {
@@ -153,11 +152,8 @@ void appendInverse(std::string& out, const CofactorSteps& steps) {
 std::string cofactorStepsText(const CofactorSteps& steps) {
     if (steps.order < 1) return {};
     if (steps.detail == CofactorSteps::Detail::none) {
-        return "Steps by cofactors are shown up to order " +
-               std::to_string(exact::kCofactorStepsOrder) +
-               ": beyond it the minors are too large to work out by hand;"
-               " --steps=rows shows the working up to order " +
-               std::to_string(exact::kRowStepsOrder) + ".\n";
+        return "Steps by cofactors stop at order " + std::to_string(exact::kCofactorStepsOrder) +
+               ": larger minors are too long to follow. Try --steps=rows.\n";
     }
     std::string out;
     appendDeterminant(out, steps);

@@ -1,6 +1,7 @@
 // The printed steps of both programs and both methods, read back and redone by the checker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <tuple>
@@ -89,7 +90,9 @@ const std::vector<Case>& cases() {
         {"order 5", randomRows(5, 5, 1)},
         {"order 6", randomRows(6, 6, 3)},
         {"order 7", randomRows(7, 7, 4)},
+        {"order 8", randomRows(8, 8, 1)},
         {"order 9", randomRows(9, 9, 2)},
+        {"order 12", randomRows(12, 12, 1)},
         {"order 13", randomRows(13, 13, 1)},
     };
     return table;
@@ -123,6 +126,18 @@ std::string joined(const std::vector<std::string>& problems) {
     return all;
 }
 
+// The steps of any order stay short enough to read through.
+constexpr std::size_t kFewHundredLines = 350;
+
+// The lines from the echo of the matrix to the determinant line.
+std::size_t stepsLines(const std::string& output) {
+    const std::size_t from = output.find("Source matrix:");
+    const std::size_t to = output.find("\ndeterm=");
+    if (from == std::string::npos || to == std::string::npos) return 0;
+    return static_cast<std::size_t>(std::count(output.begin() + static_cast<long>(from),
+                                               output.begin() + static_cast<long>(to), '\n'));
+}
+
 class StepsChecked : public testing::TestWithParam<std::tuple<Program, Method>> {};
 
 TEST_P(StepsChecked, EveryPrintedStepChecksOut) {
@@ -132,6 +147,7 @@ TEST_P(StepsChecked, EveryPrintedStepChecksOut) {
         EXPECT_EQ(r.exit, Exit::withStatus(0)) << c.name;
         const auto problems =
             steps_check::problemsIn(r.output, matrixOf(c.rows), checkedAs(program), method);
+        EXPECT_LE(stepsLines(r.output), kFewHundredLines) << c.name;
         EXPECT_TRUE(problems.empty()) << c.name << ":" << joined(problems) << "\n"
                                       << escaped(r.output, true);
     }

@@ -1,6 +1,7 @@
 // Checking printed steps: the working by cofactors and by rows redone from the text alone.
 #include "tests/steps/checker.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 
@@ -159,12 +160,18 @@ private:
 
     Worked cofactors(const std::vector<std::string>& steps) {
         if (n_ > kCofactorStepsOrder) {
-            if (steps.size() != 1 || !startsWith(steps[0], "Steps by cofactors are shown up to"))
+            if (steps.size() != 1 || !startsWith(steps[0], "Steps by cofactors stop at order 7:"))
                 problem("beyond order 7 the steps should be one note");
             return {};
         }
         if (steps.empty() || !startsWith(steps[0], "Determinant by cofactors along row 1"))
             throw Unreadable("no heading of the cofactor steps");
+        const bool noted = std::any_of(steps.begin(), steps.end(), [](const std::string& line) {
+            return line.find("are shown with their values only") != std::string::npos;
+        });
+        if (noted != (n_ > kFullExpansionOrder))
+            problem(noted ? "a note of minors left out, but none is"
+                          : "no note of minors left out");
         folded_ = foldBands(steps);
         std::vector<Statement> statements = statementsOf(folded_.lines);
         for (const Statement& s : statements)
