@@ -14,13 +14,19 @@ namespace {
 // the limb of its denominator, with the allocator's own bookkeeping.
 constexpr std::size_t kEntryBytes = sizeof(Rational) + 32;
 
+// Asking the system what memory is left reads several of its files, which
+// costs more than a small matrix itself: the steps make minors by the dozen.
+// A matrix of up to this many entries is allocated without asking.
+constexpr std::size_t kUncheckedEntries = 1024;
+
 }  // namespace
 
 Matrix::Matrix(int n) : n_(n < 1 ? 0 : n) {
     const auto order = static_cast<std::size_t>(n_);
     if (order > 0 && order > std::numeric_limits<std::size_t>::max() / order)
         throw std::bad_alloc{};
-    if (order * order > mat::sys::memoryBound() / kEntryBytes) throw std::bad_alloc{};
+    if (order * order > kUncheckedEntries && order * order > mat::sys::memoryBound() / kEntryBytes)
+        throw std::bad_alloc{};
     cells_.resize(order * order);
 }
 
