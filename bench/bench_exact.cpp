@@ -6,6 +6,8 @@
 #include <string>
 
 #include "exact/matrix.hpp"
+#include "exact/steps.hpp"
+#include "present/steps_text.hpp"
 
 namespace {
 
@@ -33,6 +35,24 @@ void exactSolve(benchmark::State& state) {
     state.SetLabel(std::string{exact::backendName()});
 }
 
+// What --steps adds to kavrel's calculation: the working recorded and laid
+// out as text, by each method; compare with exactSolve at the same order.
+void cofactorStepsText(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const exact::CofactorSteps steps = exact::cofactorSteps(m, exact::Wanted::inverse);
+        benchmark::DoNotOptimize(present::cofactorStepsText(steps));
+    }
+}
+
+void rowStepsText(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const exact::RowSteps steps = exact::rowSteps(m, exact::Wanted::inverse);
+        benchmark::DoNotOptimize(present::rowStepsText(steps));
+    }
+}
+
 }  // namespace
 
 // The orders the exact mode is used at.
@@ -43,4 +63,7 @@ void orders(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(exactSolve)->Apply(orders);
 BENCHMARK(exactDeterminant)->Apply(orders);
+BENCHMARK(exactSolve)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(cofactorStepsText)->Arg(4)->Arg(6)->Arg(7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(rowStepsText)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -63,7 +63,7 @@ Next askAnother(console::Terminal& terminal, console::Prompter& prompter) {
     }
 }
 
-int run(std::string_view program, Calculation calculate) {
+int run(std::string_view program, const Calculation& calculate) {
     console::prepareStreams();
     console::Input input{console::kStandardInput};
     console::Prompter prompter{program, input};

@@ -2,6 +2,7 @@
 // computing under a memory guard and the closing question.
 #pragma once
 
+#include <functional>
 #include <new>
 #include <optional>
 #include <string>
@@ -85,11 +86,12 @@ enum class Next { another, end, failed };
 // terminal the program ends rather than asking forever.
 [[nodiscard]] Next askAnother(console::Terminal& terminal, console::Prompter& prompter);
 
-using Calculation = Next (*)(console::Prompter&, console::Terminal&);
+// A function, or a lambda that carries the options the calculation needs.
+using Calculation = std::function<Next(console::Prompter&, console::Terminal&)>;
 
 // A program's whole run: calculations on standard input and the terminal
 // until one does not ask for another. Returns the exit status: 0 when the
 // user declined another calculation, 1 when the input ended or the output failed.
-[[nodiscard]] int run(std::string_view program, Calculation calculate);
+[[nodiscard]] int run(std::string_view program, const Calculation& calculate);
 
 }  // namespace dialogue

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "console/messages.hpp"
@@ -16,8 +17,9 @@ namespace {
 // Exit status for a command line that cannot be obeyed, as other tools use it.
 constexpr int kUsageStatus = 2;
 
-constexpr char kShortOptions[] = "+ehV";
+constexpr char kShortOptions[] = "+ehsV";
 constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
+                                   {"steps", optional_argument, nullptr, 's'},
                                    {"help", no_argument, nullptr, 'h'},
                                    {"version", no_argument, nullptr, 'V'},
                                    {nullptr, 0, nullptr, 0}};
@@ -29,13 +31,26 @@ void printHelp(const Usage& usage) {
         "\n"
         "  -e, --exact    read entries such as 1/3 or 0.1 as exact fractions and\n"
         "                 print every result exactly, in lowest terms\n"
+        "  -s, --steps[=METHOD]\n"
+        "                 show, exactly, how each result is reached (implies\n"
+        "                 --exact); METHOD is cofactors (the default) or rows\n"
         "  -h, --help     show this help and exit\n"
         "  -V, --version  show the version and licence and exit\n"
         "\n"
         "The matrix is read from standard input, the answers to the questions\n"
-        "from the terminal. The manual: man %.*s\n",
+        "from the terminal. The manual: man %.*s\n"
+        "\n"
+        "Example: printf '2\\n1 2\\n3 4\\n' | %.*s --steps\n"
+        "prints between the matrix and its results, first:\n"
+        "  Determinant by cofactors along row 1, C(i,j) = (-1)^(i+j)*M(i,j):\n"
+        "    det = 1*C(1,1) + 2*C(1,2)\n"
+        "    C(1,1) = +| 4 | = 4\n"
+        "    C(1,2) = -| 3 | = -3\n"
+        "    det = 1*4 + 2*(-3) = -2\n"
+        "and with --steps=rows the row operations (R2 <- R2 - 3*R1) and each matrix.\n",
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.summary.size()), usage.summary.data(),
+        static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data());
 }
 
@@ -58,6 +73,17 @@ int show(void (*print)(const Usage&), const Usage& usage) {
                  usage.program.data(), static_cast<int>(console::message::kCannotWrite.size()),
                  console::message::kCannotWrite.data(), std::strerror(error));
     return 1;
+}
+
+// The method named after --steps=, or nothing (after a message) for an unknown one.
+std::optional<StepsMethod> stepsMethod(const char* name, std::string_view program) {
+    if (name == nullptr || std::strcmp(name, "cofactors") == 0) return StepsMethod::cofactors;
+    if (std::strcmp(name, "rows") == 0) return StepsMethod::rows;
+    std::fprintf(stderr,
+                 "%.*s: invalid argument '%s' for '--steps'\n"
+                 "Valid arguments are 'cofactors' and 'rows'.\n",
+                 static_cast<int>(program.size()), program.data(), name);
+    return std::nullopt;
 }
 
 int refuse(const Usage& usage) {
@@ -98,6 +124,11 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
     for (int c = 0; (c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
         switch (c) {
             case 'e':
+                parsed.options.exact = true;
+                break;
+            case 's':
+                parsed.options.steps = stepsMethod(optarg, usage.program);
+                if (!parsed.options.steps) return {parsed.options, refuse(usage)};
                 parsed.options.exact = true;
                 break;
             case 'h':

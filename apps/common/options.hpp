@@ -1,4 +1,5 @@
-// The command line of both programs: --help, --version and --exact, parsed with getopt_long.
+// The command line of both programs: --help, --version, --exact and --steps, parsed with
+// getopt_long.
 #pragma once
 
 #include <optional>
@@ -6,8 +7,14 @@
 
 namespace options {
 
+// How --steps works a matrix out: the expansion by cofactors along the
+// first row (the programs' own method), or row operations.
+enum class StepsMethod { cofactors, rows };
+
 struct Options {
     bool exact = false;  // exact rational arithmetic instead of 32-bit floats
+    // Show the working of every result by this method; implies exact.
+    std::optional<StepsMethod> steps;
 };
 
 // What the command line asks for: a dialogue with these options, or an
@@ -25,8 +32,8 @@ struct Usage {
 
 // Parses the arguments. --help and --version are written to standard
 // output, status 0, or 1 after a message when it cannot be written; an
-// unknown option or any operand is named on standard error with a pointer
-// to --help, and gives status 2.
+// unknown option, an unknown method of --steps or any operand is named on
+// standard error with a pointer to --help, and gives status 2.
 [[nodiscard]] Parsed parse(const Usage& usage, int argc, char** argv);
 
 }  // namespace options

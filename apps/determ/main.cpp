@@ -6,6 +6,7 @@
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
+#include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
@@ -29,10 +30,19 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
     return dialogue::askAnother(terminal, prompter);
 }
 
+// The exact determinant, or with --steps the one the working shown first reaches.
+std::optional<exact::Rational> exactDeterminant(console::Prompter& prompter, const exact::Matrix& m,
+                                                std::size_t memoryBound,
+                                                std::optional<options::StepsMethod> steps) {
+    if (steps) return dialogue::showDeterminantSteps(prompter, m, *steps);
+    return dialogue::guardedExactDeterminant(prompter, m, memoryBound);
+}
+
 // The same in exact mode: exact cells in the echo, the exact determinant.
 // Whatever still runs short of memory (a text being made) ends the
 // calculation with the message.
-dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
+dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
+                              std::optional<options::StepsMethod> steps) {
     terminal.clearScreen();
     const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
     auto source = dialogue::readExactSource(prompter, memoryBound);
@@ -43,7 +53,7 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
     const exact::Matrix& m = *source.matrix;
     try {
         if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, {}, memoryBound)) {
-            if (const auto d = dialogue::guardedExactDeterminant(prompter, m, memoryBound))
+            if (const auto d = exactDeterminant(prompter, m, memoryBound, steps))
                 dialogue::printExactDeterminant(*d);
         }
     } catch (const std::bad_alloc&) {
@@ -59,5 +69,8 @@ int main(int argc, char** argv) {
     const options::Parsed parsed =
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
-    return dialogue::run("determ", parsed.options.exact ? calculateExact : calculate);
+    if (!parsed.options.exact) return dialogue::run("determ", calculate);
+    return dialogue::run("determ", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, steps);
+    });
 }

@@ -9,6 +9,7 @@
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
+#include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
 #include "exact/estimate.hpp"
@@ -95,15 +96,17 @@ void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
 }
 
 // The determinant, and the adjugate and the inverse when it is not zero,
-// all from one elimination. When they do not fit in memory, the
-// determinant alone, which needs about half, and the message.
-void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m,
-                      std::size_t memoryBound) {
+// all from one elimination, or from the working that --steps shows first.
+// When they do not fit in memory, the determinant alone, which needs about
+// half, and the message.
+void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
+                      std::optional<options::StepsMethod> steps) {
     std::optional<exact::Solution> solution;
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
         dialogue::ProgressLine progress{prompter};
-        solution = exact::solve(m, {.memoryBound = memoryBound, .progress = &progress});
+        solution = steps ? dialogue::showInverseSteps(m, *steps)
+                         : exact::solve(m, {.memoryBound = memoryBound, .progress = &progress});
     } catch (const std::bad_alloc&) {
         solution.reset();
     }
@@ -119,9 +122,11 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m,
 }
 
 // One calculation in exact mode: the same dialogue without the fraction
-// offer, since every cell is exact already. Whatever still runs short of
-// memory (a text being made) ends the calculation with the message.
-dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal) {
+// offer, since every cell is exact already; with --steps the working
+// between the echo and the results. Whatever still runs short of memory (a
+// text being made) ends the calculation with the message.
+dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
+                              std::optional<options::StepsMethod> steps) {
     const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
     auto source = dialogue::readExactSource(prompter, memoryBound);
     if (!source.matrix) {
@@ -131,7 +136,7 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
     const exact::Matrix& m = *source.matrix;
     try {
         if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, "\n", memoryBound))
-            showExactAnswers(prompter, m, memoryBound);
+            showExactAnswers(prompter, m, memoryBound, steps);
     } catch (const std::bad_alloc&) {
         dialogue::reportNoMemory(prompter, m.order());
     }
@@ -146,5 +151,8 @@ int main(int argc, char** argv) {
         {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
         argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
-    return dialogue::run("kavrel", parsed.options.exact ? calculateExact : calculate);
+    if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
+    return dialogue::run("kavrel", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, steps);
+    });
 }

@@ -1,0 +1,25 @@
+// The working shown by --steps: worked out by the exact engine, written between the echo and the
+// results.
+#pragma once
+
+#include <optional>
+
+#include "apps/common/options.hpp"
+#include "console/prompter.hpp"
+#include "exact/matrix.hpp"
+
+namespace dialogue {
+
+// Works out the determinant of m by the method, writes the steps, and
+// returns the determinant they reach; nothing, after a message, when the
+// working memory cannot be had.
+[[nodiscard]] std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
+                                                                  const exact::Matrix& m,
+                                                                  options::StepsMethod method);
+
+// Works out the determinant, the adjugate and the inverse of m by the
+// method, writes the steps, and returns the results they reach. Throws
+// std::bad_alloc when the working memory cannot be had.
+[[nodiscard]] exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method);
+
+}  // namespace dialogue

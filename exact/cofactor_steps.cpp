@@ -1,0 +1,124 @@
+// The determinant, the cofactors, the adjugate and the inverse worked out by cofactors, as a
+// record.
+//
+// det A = sum over j of a(1,j)·C(1,j), where C(i,j) = (-1)^(i+j)·M(i,j) and
+// M(i,j) is the determinant of A without row i and column j; the adjugate is
+// the transpose of the matrix of cofactors, and A^-1 = adj A / det A. Each
+// minor is itself expanded along its first row as long as the matrix is
+// small enough to follow by hand (kFullExpansionOrder), so the recursion is
+// at most three deep; a larger minor's value comes from the fraction-free
+// elimination, and the record shows it as a value only.
+#include <utility>
+
+#include "exact/steps.hpp"
+
+namespace exact {
+namespace {
+
+// m without row `row` and column `column`.
+Matrix struckOut(const Matrix& m, int row, int column) {
+    const int n = m.order();
+    Matrix minor{n - 1};
+    for (int i = 1, r = 1; i <= n; ++i) {
+        if (i == row) continue;
+        for (int j = 1, c = 1; j <= n; ++j) {
+            if (j != column) minor(r, c++) = m(i, j);
+        }
+        ++r;
+    }
+    return minor;
+}
+
+Expansion expanded(Matrix m, bool workedOut);
+
+// Along the first row: each term's minor worked out in turn, then the sum.
+Expansion alongFirstRow(Matrix m) {
+    Expansion e{std::move(m), Expansion::How::terms, {}, 0};
+    const int n = e.matrix.order();
+    for (int j = 1; j <= n; ++j) {
+        Term term{j % 2 == 0, e.matrix(1, j), {}};
+        term.minor.push_back(expanded(struckOut(e.matrix, 1, j), true));
+        const Rational product = term.entry * term.minor.front().value;
+        if (term.negative) {
+            e.value -= product;
+        } else {
+            e.value += product;
+        }
+        e.terms.push_back(std::move(term));
+    }
+    return e;
+}
+
+Expansion expanded(Matrix m, bool workedOut) {
+    switch (m.order()) {
+        case 0:
+            return {std::move(m), Expansion::How::empty, {}, 1};
+        case 1: {
+            Rational value = m(1, 1);
+            return {std::move(m), Expansion::How::entry, {}, std::move(value)};
+        }
+        case 2: {
+            Rational value = m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1);
+            return {std::move(m), Expansion::How::rule, {}, std::move(value)};
+        }
+        default:
+            break;
+    }
+    if (workedOut) return alongFirstRow(std::move(m));
+    Rational value = determinant(m);
+    return {std::move(m), Expansion::How::valueOnly, {}, std::move(value)};
+}
+
+Cofactor cofactor(const Matrix& m, int i, int j, bool workedOut) {
+    Cofactor c{i, j, (i + j) % 2 == 1, expanded(struckOut(m, i, j), workedOut), 0};
+    c.value = c.negative ? Rational{-c.minor.value} : c.minor.value;
+    return c;
+}
+
+// The cofactors of rows 2..n, the matrix of all of them, the adjugate as
+// its transpose and the inverse as the adjugate over the determinant.
+void completeInverse(const Matrix& m, CofactorSteps& steps, bool workedOut) {
+    const int n = m.order();
+    Matrix all{n};
+    for (const Cofactor& c : steps.firstRow) all(c.row, c.column) = c.value;
+    for (int i = 2; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            steps.otherRows.push_back(cofactor(m, i, j, workedOut));
+            all(i, j) = steps.otherRows.back().value;
+        }
+    }
+    Inverse inv{Matrix{n}, Matrix{n}};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            inv.adjugate(i, j) = all(j, i);
+            inv.inverse(i, j) = inv.adjugate(i, j) / steps.result.determinant;
+        }
+    }
+    steps.cofactors = std::move(all);
+    steps.result.inverse = std::move(inv);
+}
+
+}  // namespace
+
+CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted) {
+    const int n = m.order();
+    if (n > kCofactorStepsOrder) {
+        Solution result = wanted == Wanted::inverse ? solve(m) : Solution{determinant(m), {}};
+        return {n, wanted, CofactorSteps::Detail::none, {}, {}, {}, {}, std::move(result)};
+    }
+    const bool workedOut = n <= kFullExpansionOrder;
+    CofactorSteps steps{
+        n,  wanted, workedOut ? CofactorSteps::Detail::full : CofactorSteps::Detail::minorValues,
+        {}, {},     {},
+        {}, {0, {}}};
+    for (int j = 1; j <= n; ++j) {
+        steps.rowOne.push_back(m(1, j));
+        steps.firstRow.push_back(cofactor(m, 1, j, workedOut));
+        steps.result.determinant += m(1, j) * steps.firstRow.back().value;
+    }
+    if (wanted == Wanted::inverse && !isZero(steps.result.determinant))
+        completeInverse(m, steps, workedOut);
+    return steps;
+}
+
+}  // namespace exact

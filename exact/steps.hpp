@@ -1,0 +1,161 @@
+// The working of an exact result as data: an expansion by cofactors, or row operations.
+//
+// A student checks hand work against these records, so each one keeps what
+// a person writes down: the minors and their values, the row operations with
+// their multipliers, the matrix after each pivot column. They hold exact
+// rationals and no text; present/ lays them out. Every record also carries
+// the results it arrives at, so that the answers printed after the working
+// are the working's own.
+//
+// The working of a large matrix is too long to follow, so each method shows
+// it in full only up to an order and shortens it beyond; the record says what
+// it left out.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "exact/matrix.hpp"
+
+namespace exact {
+
+// What the steps lead to: the determinant alone (determ), or the adjugate
+// and the inverse as well (kavrel).
+enum class Wanted { determinant, inverse };
+
+// Minors down to 2x2 determinants are written out up to this order of the
+// matrix; beyond it each minor is shown with its value only.
+inline constexpr int kFullExpansionOrder = 4;
+// Cofactor steps go up to this order: at order 7 kavrel's 49 minors of order
+// 6 already take about 300 lines.
+inline constexpr int kCofactorStepsOrder = 7;
+// The row method shows the matrix after every pivot column up to this
+// order, and beyond it only the operations and the last matrix.
+inline constexpr int kRowBlocksOrder = 8;
+// Row steps go up to this order: about n·(n+2) lines.
+inline constexpr int kRowStepsOrder = 12;
+
+// A determinant worked out, or only its value.
+struct Expansion;
+
+// One term of an expansion along the first row: sign · entry · det(minor).
+struct Term {
+    bool negative;  // the sign (-1)^(1+j) of the term's place
+    Rational entry;
+    std::vector<Expansion> minor;  // one element: a vector allows the recursive type
+};
+
+struct Expansion {
+    enum class How {
+        empty,      // order 0: the determinant of no entries is 1
+        entry,      // order 1: the entry itself
+        rule,       // order 2: a·d - b·c
+        terms,      // along the first row, each minor worked out in turn
+        valueOnly,  // the value alone, to keep a large minor's working short
+    };
+    Matrix matrix;
+    How how;
+    std::vector<Term> terms;  // for How::terms
+    Rational value;
+};
+
+// C(i,j) = (-1)^(i+j) · M(i,j).
+struct Cofactor {
+    int row;
+    int column;
+    bool negative;  // (-1)^(i+j) is -1
+    Expansion minor;
+    Rational value;
+};
+
+struct CofactorSteps {
+    enum class Detail {
+        full,         // every minor written out down to 2x2 determinants
+        minorValues,  // each cofactor's minor shown with its value only
+        none,         // beyond kCofactorStepsOrder: the results alone
+    };
+    int order;
+    Wanted wanted;
+    Detail detail;
+    std::vector<Rational> rowOne;    // a(1,1..n), the factors of the expansion
+    std::vector<Cofactor> firstRow;  // C(1,1..n), whose expansion gives the determinant
+    // For the inverse of a regular matrix: the cofactors of rows 2..n, then
+    // the cofactor matrix; the adjugate is its transpose.
+    std::vector<Cofactor> otherRows;
+    std::optional<Matrix> cofactors;
+    Solution result;
+};
+
+// A rectangular block of rationals, indexed from 1: the matrix, or [A | I].
+class Block {
+public:
+    Block(int rows, int columns);
+    [[nodiscard]] int rows() const noexcept { return rows_; }
+    [[nodiscard]] int columns() const noexcept { return columns_; }
+    [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_[index(i, j)]; }
+    [[nodiscard]] const Rational& operator()(int i, int j) const noexcept {
+        return cells_[index(i, j)];
+    }
+    void swapRows(int a, int b) noexcept;
+
+private:
+    [[nodiscard]] std::size_t index(int i, int j) const noexcept {
+        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(j - 1);
+    }
+    int rows_;
+    int columns_;
+    std::vector<Rational> cells_;
+};
+
+// One row operation as a student writes it.
+struct RowOperation {
+    enum class Kind {
+        swap,      // Ri <-> Rk
+        scale,     // Ri <- factor·Ri
+        subtract,  // Ri <- Ri - factor·Rk
+    };
+    Kind kind;
+    int row;    // i
+    int other;  // k; unused by scale
+    Rational factor;
+};
+
+// What was done for one column: its pivot, the operations, and the matrix
+// after them where it is shown.
+struct PivotColumn {
+    int column;
+    std::optional<int> pivotRow;  // where the pivot was found; nothing: no pivot
+    Rational pivot;
+    std::vector<RowOperation> operations;
+    std::optional<Block> after;
+};
+
+struct RowSteps {
+    enum class Detail {
+        full,       // the matrix after every pivot column that changed it
+        lastBlock,  // beyond kRowBlocksOrder: the operations, and the last matrix
+        none,       // beyond kRowStepsOrder: the results alone
+    };
+    int order;
+    Detail detail;
+    bool gaussJordan;            // [A | I] reduced to [I | A^-1]; else A to upper triangular form
+    std::optional<Block> start;  // [A | I]; for the triangular form the matrix itself
+    std::vector<PivotColumn> columns;  // up to the column with no pivot, if any
+    int swaps;
+    std::vector<Rational> pivots;  // of a regular matrix: det = (-1)^swaps · their product
+    Solution result;
+};
+
+// The working of the determinant by expansion along the first row and, for
+// the inverse, of every cofactor, the adjugate and the inverse. Throws
+// std::bad_alloc when its memory cannot be had.
+[[nodiscard]] CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted);
+
+// The working by row operations: Gauss-Jordan elimination on [A | I] for the
+// inverse, reduction to upper triangular form for the determinant alone.
+// Throws std::bad_alloc when its memory cannot be had.
+[[nodiscard]] RowSteps rowSteps(const Matrix& m, Wanted wanted);
+
+}  // namespace exact

@@ -1,0 +1,89 @@
+// The working by row operations as text: each pivot, each operation as a student names it, the
+// matrix after.
+#include "present/steps_layout.hpp"
+#include "present/steps_text.hpp"
+
+namespace present {
+namespace {
+
+using exact::RowOperation;
+using exact::RowSteps;
+
+std::string rowName(int i) {
+    return "R" + std::to_string(i);
+}
+
+// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
+std::string operationText(const RowOperation& op) {
+    const std::string target = rowName(op.row) + " <- ";
+    switch (op.kind) {
+        case RowOperation::Kind::swap:
+            return rowName(op.row) + " <-> " + rowName(op.other);
+        case RowOperation::Kind::scale:
+            return target + factorText(op.factor) + "*" + rowName(op.row);
+        case RowOperation::Kind::subtract:
+            break;
+    }
+    const bool add = op.factor < 0;
+    const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
+    const std::string times = amount == 1 ? "" : factorText(amount) + "*";
+    return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
+}
+
+void appendBlock(std::string& out, const exact::Block& b, int split) {
+    for (const std::string& row : blockRows(b, split)) out += "    " + row + "\n";
+}
+
+void appendColumn(std::string& out, const exact::PivotColumn& column, const RowSteps& steps) {
+    const std::string k = std::to_string(column.column);
+    if (column.pivotRow) {
+        out += "  Column " + k + ": pivot " + exact::text(column.pivot) + " in row " +
+               std::to_string(*column.pivotRow) + "\n";
+    } else {
+        out += "  Column " + k + ": no pivot, every entry from row " + k + " down is 0: det = 0" +
+               (steps.gaussJordan ? " and there is no inverse.\n" : ".\n");
+    }
+    for (const RowOperation& op : column.operations) out += "    " + operationText(op) + "\n";
+    if (column.after) appendBlock(out, *column.after, steps.gaussJordan ? steps.order : 0);
+}
+
+// det = (-1)^swaps * the product of the pivots.
+void appendDeterminant(std::string& out, const RowSteps& steps) {
+    out += steps.gaussJordan ? "  The determinant is the product of the pivots"
+                             : "  The determinant is the product of the diagonal";
+    out += ", its sign changed for each row swap:\n  det = ";
+    if (steps.swaps > 0) out += "(-1)^" + std::to_string(steps.swaps) + " * ";
+    for (std::size_t i = 0; i < steps.pivots.size(); ++i)
+        out += (i == 0 ? "" : "*") + factorText(steps.pivots[i]);
+    out += " = " + exact::text(steps.result.determinant) + "\n";
+    if (steps.gaussJordan) out += "  The left half is I, so the right half is the inverse.\n";
+}
+
+// About how many lines the steps would take, for the note beyond the limit.
+int linesAt(int n) {
+    return n * (n + 3) + 4;
+}
+
+}  // namespace
+
+std::string rowStepsText(const RowSteps& steps) {
+    const int n = steps.order;
+    if (n < 1) return {};
+    if (steps.detail == RowSteps::Detail::none) {
+        return "Steps by rows are shown up to order " + std::to_string(exact::kRowStepsOrder) +
+               ": at order " + std::to_string(n) + " they would take about " +
+               std::to_string(linesAt(n)) + " lines.\n";
+    }
+    std::string out = steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:\n"
+                                        : "Determinant by reduction to upper triangular form:\n";
+    if (steps.detail == RowSteps::Detail::lastBlock) {
+        out += "  The matrix is shown after the last column only, to keep the steps of order " +
+               std::to_string(n) + " short.\n";
+    }
+    if (steps.gaussJordan) appendBlock(out, *steps.start, n);
+    for (const exact::PivotColumn& column : steps.columns) appendColumn(out, column, steps);
+    if (!steps.columns.empty() && steps.columns.back().pivotRow) appendDeterminant(out, steps);
+    return out;
+}
+
+}  // namespace present

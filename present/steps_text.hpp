@@ -1,0 +1,16 @@
+// The steps records of the exact engine turned into lines of text, as a student writes the working.
+#pragma once
+
+#include <string>
+
+#include "exact/steps.hpp"
+
+namespace present {
+
+// Blocks of ASCII lines, each under a heading of its own and separated by
+// an empty line; every line ends in a line break. Nothing for a matrix
+// without entries. What the record left out is said in one line.
+[[nodiscard]] std::string cofactorStepsText(const exact::CofactorSteps& steps);
+[[nodiscard]] std::string rowStepsText(const exact::RowSteps& steps);
+
+}  // namespace present

@@ -1,0 +1,214 @@
+// The printed steps of both programs and both methods, read back and redone by the checker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/e2e/dialogue.hpp"
+#include "tests/e2e/pty_session.hpp"
+#include "tests/steps/checker.hpp"
+#include "tests/steps/printed_text.hpp"
+
+namespace e2e {
+namespace {
+
+using steps_check::Method;
+
+// A matrix as its rows, "1 2 / 3 4".
+struct Case {
+    std::string name;
+    std::string rows;
+};
+
+std::vector<std::vector<std::string>> entriesOf(const std::string& rows) {
+    std::vector<std::vector<std::string>> entries{{}};
+    for (const std::string& word : steps_check::wordsOf(rows)) {
+        if (word == "/") {
+            entries.emplace_back();
+        } else {
+            entries.back().push_back(word);
+        }
+    }
+    return entries;
+}
+
+exact::Matrix matrixOf(const std::string& rows) {
+    const auto entries = entriesOf(rows);
+    const int n = static_cast<int>(entries.size());
+    exact::Matrix m{n};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            m(i, j) = steps_check::numberOf(
+                entries[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]);
+    }
+    return m;
+}
+
+// What is piped in: the order, then a row per line.
+std::string inputOf(const std::string& rows) {
+    const auto entries = entriesOf(rows);
+    std::string input = std::to_string(entries.size()) + "\n";
+    for (const auto& row : entries) {
+        for (const std::string& entry : row) input += entry + " ";
+        input += "\n";
+    }
+    return input;
+}
+
+// Entries p/q with p in -9..9 and q in 1..maxDenominator, at random but the same every run.
+std::string randomRows(int n, unsigned seed, int maxDenominator) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> numerator(-9, 9), denominator(1, maxDenominator);
+    std::string rows;
+    for (int i = 0; i < n; ++i) {
+        rows += i == 0 ? "" : " / ";
+        for (int j = 0; j < n; ++j) {
+            const int p = numerator(random), q = denominator(random);
+            rows += (j == 0 ? "" : " ") + exact::text(exact::ratio(p, q));
+        }
+    }
+    return rows;
+}
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table = {
+        {"integers", "1 2 3 / 4 5 6 / 7 8 10"},
+        {"fractions", "1/2 -1/3 1/4 / 2/3 1 -3/5 / 1/7 2 5/6"},
+        {"zero first pivot", "0 2 1 / 1 1/2 3 / 4 5 6"},
+        {"zero pivot in column 2", "1 2 3 4 / 2 4 5 7 / 1 3 2 1 / 0 1 1 2"},
+        {"singular", "1 2 3 / 2 4 6 / 1 1 1"},
+        {"singular in column 3", "1 2 3 4 / 2 5 6 8 / 3 7 9 13 / 1 1 3 1"},
+        {"zero column", "0 1 / 0 2"},
+        {"order 1", "5"},
+        {"order 1 fraction", "-2/3"},
+        {"order 2", "1 2 / 3 4"},
+        {"order 4", "2 0 1 3 / 1 2 3 1 / 4 5 6 0 / 7 8 10 1"},
+        {"order 4 fractions", randomRows(4, 4, 5)},
+        {"order 5", randomRows(5, 5, 1)},
+        {"order 6", randomRows(6, 6, 3)},
+        {"order 7", randomRows(7, 7, 4)},
+        {"order 8", randomRows(8, 8, 1)},
+        {"order 9", randomRows(9, 9, 2)},
+        {"order 12", randomRows(12, 12, 1)},
+        {"order 13", randomRows(13, 13, 1)},
+    };
+    return table;
+}
+
+// Standard output of one run without a terminal, the matrix piped in.
+struct Piped {
+    std::string output;
+    Exit exit;
+};
+
+Piped pipedRun(Program program, std::vector<std::string> arguments, const std::string& rows) {
+    Setup setup = withoutTerminal(Input::file, inputOf(rows));
+    setup.arguments = std::move(arguments);
+    PtySession session{program, setup};
+    EXPECT_TRUE(session.finish());
+    return {session.output(), session.exit()};
+}
+
+steps_check::Program checkedAs(Program program) {
+    return program == Program::kavrel ? steps_check::Program::kavrel : steps_check::Program::determ;
+}
+
+std::string optionOf(Method method) {
+    return method == Method::rows ? "--steps=rows" : "--steps";
+}
+
+std::string joined(const std::vector<std::string>& problems) {
+    std::string all;
+    for (const std::string& p : problems) all += "\n  " + p;
+    return all;
+}
+
+// The steps of any order stay short enough to read through.
+constexpr std::size_t kFewHundredLines = 350;
+
+// The lines from the echo of the matrix to the determinant line.
+std::size_t stepsLines(const std::string& output) {
+    const std::size_t from = output.find("Source matrix:");
+    const std::size_t to = output.find("\ndeterm=");
+    if (from == std::string::npos || to == std::string::npos) return 0;
+    return static_cast<std::size_t>(std::count(output.begin() + static_cast<long>(from),
+                                               output.begin() + static_cast<long>(to), '\n'));
+}
+
+class StepsChecked : public testing::TestWithParam<std::tuple<Program, Method>> {};
+
+TEST_P(StepsChecked, EveryPrintedStepChecksOut) {
+    const auto [program, method] = GetParam();
+    for (const Case& c : cases()) {
+        const Piped r = pipedRun(program, {optionOf(method)}, c.rows);
+        EXPECT_EQ(r.exit, Exit::withStatus(0)) << c.name;
+        const auto problems =
+            steps_check::problemsIn(r.output, matrixOf(c.rows), checkedAs(program), method);
+        EXPECT_LE(stepsLines(r.output), kFewHundredLines) << c.name;
+        EXPECT_TRUE(problems.empty()) << c.name << ":" << joined(problems) << "\n"
+                                      << escaped(r.output, true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramsAndMethods, StepsChecked,
+                         testing::Combine(testing::Values(Program::kavrel, Program::determ),
+                                          testing::Values(Method::cofactors, Method::rows)),
+                         [](const auto& info) {
+                             return std::string{nameOf(std::get<0>(info.param))} +
+                                    (std::get<1>(info.param) == Method::rows ? "Rows"
+                                                                             : "Cofactors");
+                         });
+
+// The checker must see a step that is wrong: each row changes one thing in
+// a real output, as a faulty engine would print it.
+struct Tampered {
+    std::string what;
+    Program program;
+    Method method;
+    std::string rows;
+    std::string from;
+    std::string to;
+    std::string found;  // in what the checker says
+};
+
+TEST(StepsChecker, FindsEveryTamperedStep) {
+    const std::string integers = "1 2 3 / 4 5 6 / 7 8 10";
+    const std::string swapped = "0 2 1 / 0 1/2 3 / 4 5 6";
+    const std::vector<Tampered> rows = {
+        {"a cofactor's value", Program::kavrel, Method::cofactors, integers, "-(4*10 - 6*7) = 2",
+         "-(4*10 - 6*7) = -2", "is -2, not 2"},
+        {"a cofactor's sign", Program::kavrel, Method::cofactors, integers, "C(2,1) = -|",
+         "C(2,1) = +|", "C(2,1): wrong sign"},
+        {"a 2x2 rule", Program::determ, Method::cofactors, "2 0 1 3 / 1 2 3 1 / 4 5 6 0 / 7 8 10 1",
+         "2*(6*1 - 0*10)", "2*(6*1 - 0*11)", "is not a*d - b*c"},
+        {"a term of the determinant", Program::determ, Method::cofactors, integers,
+         "det = 1*2 + 2*2", "det = 1*2 + 2*3", "is -3, not -1"},
+        {"the cofactor matrix", Program::kavrel, Method::cofactors, integers, "   4  -11   6",
+         "   4   11   6", "the cofactor matrix is"},
+        {"a multiplier", Program::kavrel, Method::rows, integers, "R3 <- R3 - 7*R1",
+         "R3 <- R3 - 8*R1", "is not what the operations before it give"},
+        {"a swap left out of det", Program::determ, Method::rows, swapped, "(-1)^1 * ", "",
+         "does not count the 1 swaps"},
+        {"the pivot row", Program::determ, Method::rows, swapped, "pivot 4 in row 3",
+         "pivot 4 in row 2", "not the first non-zero entry"},
+        {"the inverse", Program::kavrel, Method::rows, integers, "   -2/3    -4/3       1 \n",
+         "   -2/3     4/3       1 \n", "the inverse printed"},
+    };
+    for (const Tampered& row : rows) {
+        const Piped r = pipedRun(row.program, {optionOf(row.method)}, row.rows);
+        std::string output = r.output;
+        const std::size_t at = output.find(row.from);
+        ASSERT_NE(at, std::string::npos) << row.what << "\n" << escaped(output, true);
+        output.replace(at, row.from.size(), row.to);
+        const auto problems =
+            steps_check::problemsIn(output, matrixOf(row.rows), checkedAs(row.program), row.method);
+        EXPECT_NE(joined(problems).find(row.found), std::string::npos)
+            << row.what << ":" << joined(problems);
+    }
+}
+
+}  // namespace
+}  // namespace e2e

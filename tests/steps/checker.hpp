@@ -1,0 +1,33 @@
+// A checker of the printed steps: it reads them back and redoes every step the text shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exact/matrix.hpp"
+
+namespace steps_check {
+
+enum class Program { kavrel, determ };
+enum class Method { cofactors, rows };
+
+// Everything wrong in one calculation's standard output (from the echo of
+// the matrix to the closing question), read as a student would check it:
+// - every cofactor's minor is the source matrix without its row and column,
+//   its sign is (-1)^(i+j), and every "=" in its line holds, each minor
+//   between bars taken as its determinant;
+// - every 2x2 minor is followed by a*d - b*c of its own entries, and every
+//   3x3 minor by its expansion along its first row;
+// - every named row operation, applied to the matrix printed before it,
+//   gives the matrix printed after it; each pivot is the first non-zero
+//   entry at or below the diagonal, and the determinant is the product of
+//   the pivots with one sign change per swap printed;
+// - the matrices the steps end with, and the determinant, are the results
+//   printed after them, and those are exact::solve's.
+// Empty when every step checks out.
+[[nodiscard]] std::vector<std::string> problemsIn(std::string_view output,
+                                                  const exact::Matrix& source, Program program,
+                                                  Method method);
+
+}  // namespace steps_check
