@@ -10,6 +10,7 @@
 // elimination, and the record shows it as a value only.
 #include <utility>
 
+#include "exact/estimate.hpp"
 #include "exact/steps.hpp"
 
 namespace exact {
@@ -100,12 +101,16 @@ void completeInverse(const Matrix& m, CofactorSteps& steps, bool workedOut) {
 
 }  // namespace
 
-CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted) {
+CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted, const Options& options) {
     const int n = m.order();
     if (n > kCofactorStepsOrder) {
-        Solution result = wanted == Wanted::inverse ? solve(m) : Solution{determinant(m), {}};
+        Solution result =
+            wanted == Wanted::inverse ? solve(m, options) : Solution{determinant(m, options), {}};
         return {n, wanted, CofactorSteps::Detail::none, {}, {}, {}, {}, std::move(result)};
     }
+    // Measured before the work, as the engine's calculations are: the
+    // minors and cofactors kept, and the adjugate and the inverse.
+    requireRoomForCopies(m, 2, options.memoryBound);
     const bool workedOut = n <= kFullExpansionOrder;
     CofactorSteps steps{
         n,  wanted, workedOut ? CofactorSteps::Detail::full : CofactorSteps::Detail::minorValues,

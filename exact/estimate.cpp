@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <new>
 
 namespace exact {
 namespace {
@@ -207,6 +208,11 @@ std::size_t roomInMemory(std::size_t memoryBound) noexcept {
 
 bool fitsInMemory(std::size_t bytes, std::size_t memoryBound) noexcept {
     return bytes <= roomInMemory(memoryBound);
+}
+
+void requireRoomForCopies(const Matrix& m, std::size_t copies, std::size_t memoryBound) {
+    if (copies > 0 && footprint(m).solve > roomInMemory(memoryBound) / copies)
+        throw std::bad_alloc{};
 }
 
 }  // namespace exact

@@ -49,4 +49,9 @@ struct Footprint {
 [[nodiscard]] std::size_t roomInMemory(std::size_t memoryBound) noexcept;
 [[nodiscard]] bool fitsInMemory(std::size_t bytes, std::size_t memoryBound) noexcept;
 
+// Throws std::bad_alloc unless `copies` times the solve's footprint of m fit
+// in memoryBound: a record of the working keeps that many matrices of
+// numbers no larger than the elimination's (each a ratio of minors of B).
+void requireRoomForCopies(const Matrix& m, std::size_t copies, std::size_t memoryBound);
+
 }  // namespace exact

@@ -11,6 +11,7 @@
 // a pivot means det A = 0, and the working stops there.
 #include <utility>
 
+#include "exact/estimate.hpp"
 #include "exact/steps.hpp"
 
 namespace exact {
@@ -107,14 +108,19 @@ Solution resultOf(const RowSteps& steps, const Block& b) {
 
 }  // namespace
 
-RowSteps rowSteps(const Matrix& m, Wanted wanted) {
+RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options) {
     const int n = m.order();
     const bool gaussJordan = wanted == Wanted::inverse;
     if (n > kRowStepsOrder || n < 1) {
-        Solution result = gaussJordan ? solve(m) : Solution{determinant(m), {}};
+        Solution result = gaussJordan ? solve(m, options) : Solution{determinant(m, options), {}};
         return {n, RowSteps::Detail::none, gaussJordan, {}, {}, 0, {}, std::move(result)};
     }
     const auto detail = n <= kRowBlocksOrder ? RowSteps::Detail::full : RowSteps::Detail::lastBlock;
+    // The big-number library cannot survive a failed allocation: the
+    // working, a block kept per pivot column and the one being reduced, is
+    // measured before it starts.
+    const int blocks = detail == RowSteps::Detail::full ? n + 1 : 2;
+    requireRoomForCopies(m, static_cast<std::size_t>(blocks), options.memoryBound);
     RowSteps steps{n, detail, gaussJordan, startOf(m, gaussJordan), {}, 0, {}, {0, {}}};
     Block b = *steps.start;
     for (int k = 1; k <= n; ++k) {

@@ -149,13 +149,16 @@ struct RowSteps {
 };
 
 // The working of the determinant by expansion along the first row and, for
-// the inverse, of every cofactor, the adjugate and the inverse. Throws
-// std::bad_alloc when its memory cannot be had.
-[[nodiscard]] CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted);
+// the inverse, of every cofactor, the adjugate and the inverse. Beyond the
+// orders whose working is recorded, the results come from solve() or
+// determinant() under `options`. Throws std::bad_alloc when its memory
+// cannot be had.
+[[nodiscard]] CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted,
+                                          const Options& options = {});
 
 // The working by row operations: Gauss-Jordan elimination on [A | I] for the
 // inverse, reduction to upper triangular form for the determinant alone.
 // Throws std::bad_alloc when its memory cannot be had.
-[[nodiscard]] RowSteps rowSteps(const Matrix& m, Wanted wanted);
+[[nodiscard]] RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options = {});
 
 }  // namespace exact

@@ -21,13 +21,15 @@ void write(const std::string& text) {
 }
 
 // The record's text written, and the results it arrived at.
-exact::Solution worked(const exact::Matrix& m, options::StepsMethod method, exact::Wanted wanted) {
+exact::Solution worked(const exact::Matrix& m, options::StepsMethod method, exact::Wanted wanted,
+                       std::size_t memoryBound) {
+    const exact::Options engine{.memoryBound = memoryBound};
     if (method == options::StepsMethod::rows) {
-        exact::RowSteps steps = exact::rowSteps(m, wanted);
+        exact::RowSteps steps = exact::rowSteps(m, wanted, engine);
         write(present::rowStepsText(steps));
         return std::move(steps.result);
     }
-    exact::CofactorSteps steps = exact::cofactorSteps(m, wanted);
+    exact::CofactorSteps steps = exact::cofactorSteps(m, wanted, engine);
     write(present::cofactorStepsText(steps));
     return std::move(steps.result);
 }
@@ -36,17 +38,19 @@ exact::Solution worked(const exact::Matrix& m, options::StepsMethod method, exac
 
 std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
                                                     const exact::Matrix& m,
-                                                    options::StepsMethod method) {
+                                                    options::StepsMethod method,
+                                                    std::size_t memoryBound) {
     try {
-        return worked(m, method, exact::Wanted::determinant).determinant;
+        return worked(m, method, exact::Wanted::determinant, memoryBound).determinant;
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, m.order());
         return std::nullopt;
     }
 }
 
-exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method) {
-    return worked(m, method, exact::Wanted::inverse);
+exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method,
+                                 std::size_t memoryBound) {
+    return worked(m, method, exact::Wanted::inverse, memoryBound);
 }
 
 }  // namespace dialogue

@@ -2,6 +2,7 @@
 // results.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "apps/common/options.hpp"
@@ -12,14 +13,17 @@ namespace dialogue {
 
 // Works out the determinant of m by the method, writes the steps, and
 // returns the determinant they reach; nothing, after a message, when the
-// working memory cannot be had.
+// working memory cannot be had. Orders beyond the steps' limits are
+// computed by the engine, held to memoryBound like the exact mode.
 [[nodiscard]] std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
                                                                   const exact::Matrix& m,
-                                                                  options::StepsMethod method);
+                                                                  options::StepsMethod method,
+                                                                  std::size_t memoryBound);
 
 // Works out the determinant, the adjugate and the inverse of m by the
 // method, writes the steps, and returns the results they reach. Throws
 // std::bad_alloc when the working memory cannot be had.
-[[nodiscard]] exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method);
+[[nodiscard]] exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method,
+                                               std::size_t memoryBound);
 
 }  // namespace dialogue

@@ -34,7 +34,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 std::optional<exact::Rational> exactDeterminant(console::Prompter& prompter, const exact::Matrix& m,
                                                 std::size_t memoryBound,
                                                 std::optional<options::StepsMethod> steps) {
-    if (steps) return dialogue::showDeterminantSteps(prompter, m, *steps);
+    if (steps) return dialogue::showDeterminantSteps(prompter, m, *steps, memoryBound);
     return dialogue::guardedExactDeterminant(prompter, m, memoryBound);
 }
 

@@ -105,7 +105,7 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
         dialogue::ProgressLine progress{prompter};
-        solution = steps ? dialogue::showInverseSteps(m, *steps)
+        solution = steps ? dialogue::showInverseSteps(m, *steps, memoryBound)
                          : exact::solve(m, {.memoryBound = memoryBound, .progress = &progress});
     } catch (const std::bad_alloc&) {
         solution.reset();

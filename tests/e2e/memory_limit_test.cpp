@@ -49,9 +49,10 @@ struct Outcome {
     std::string errors;
 };
 
-Outcome runUnder(Program program, const std::string& input, std::size_t limit) {
+Outcome runUnder(Program program, const std::string& input, std::size_t limit,
+                 const std::string& mode = "--exact") {
     Setup setup = withoutTerminal(Input::file, input);
-    setup.arguments = {"--exact"};
+    setup.arguments = {mode};
     setup.addressSpaceLimit = limit;
     PtySession session{program, setup};
     EXPECT_TRUE(session.finish());
@@ -69,8 +70,9 @@ constexpr const char* kNoStart = "starts under none of the limits (a sanitizer o
 // The answer and its status without a limit; then, at each limit from the
 // first where an order-1 matrix is computed, the same answer or the
 // message in its stead, the closing question and status 0.
-void sweep(Program program, const std::string& input, const std::string& order) {
-    const Outcome unlimited = runUnder(program, input, 0);
+void sweep(Program program, const std::string& input, const std::string& order,
+           const std::string& mode = "--exact") {
+    const Outcome unlimited = runUnder(program, input, 0, mode);
     ASSERT_EQ(unlimited.exit, Exit::withStatus(0));
     ASSERT_EQ(unlimited.errors, "");
     const std::string noMemory = "Not enough memory to compute order " + order + "\n";
@@ -80,9 +82,9 @@ void sweep(Program program, const std::string& input, const std::string& order) 
     for (const std::size_t limit : limits()) {
         if (!started) started = startsUnder(program, limit);
         if (!started) continue;
-        const Outcome r = runUnder(program, input, limit);
-        SCOPED_TRACE(std::string{nameOf(program)} + " under " + std::to_string(limit >> 10) +
-                     " KiB");
+        const Outcome r = runUnder(program, input, limit, mode);
+        SCOPED_TRACE(std::string{nameOf(program)} + " " + mode + " under " +
+                     std::to_string(limit >> 10) + " KiB");
         EXPECT_EQ(r.exit, Exit::withStatus(0)) << r.errors;
         EXPECT_TRUE(r.output.ends_with(std::string{kAnother})) << escaped(r.output.substr(0, 200));
         if (r.errors.empty()) {
@@ -106,6 +108,16 @@ TEST(ExactUnderMemoryLimit, KavrelHilbertOfOrder30) {
 
 TEST(ExactUnderMemoryLimit, KavrelThousandDigitEntries) {
     sweep(Program::kavrel, thousandDigits(12), "12");
+}
+
+// The working of --steps is measured before it starts, as the exact
+// mode's calculations are; beyond the orders whose working is shown, its
+// results come from the same engine under the same guard.
+TEST(ExactUnderMemoryLimit, StepsAreHeldToTheSameGuard) {
+    sweep(Program::kavrel, thousandDigits(12), "12", "--steps=rows");
+    sweep(Program::kavrel, thousandDigits(7), "7", "--steps");
+    sweep(Program::kavrel, hilbert(30), "30", "--steps=rows");
+    sweep(Program::determ, hilbert(60), "60", "--steps");
 }
 
 // The determinant fits where the inverse does not: it is given, then the
