@@ -48,7 +48,8 @@ bool isZero(const Integer& x) {
 // The top 53 bits or fewer as a double, and the bits shifted out.
 double log2Magnitude(const Integer& x) {
     if (x.is_zero()) return -std::numeric_limits<double>::infinity();
-    const Integer magnitude = boost::multiprecision::abs(x);
+    Integer magnitude{x};
+    if (magnitude.sign() < 0) magnitude.backend().negate();
     const std::size_t top = boost::multiprecision::msb(magnitude);
     const std::size_t shift = top > 52 ? top - 52 : 0;
     const Integer head = magnitude >> shift;
