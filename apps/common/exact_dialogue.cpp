@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "exact/read.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
+#include "system/system.hpp"
 
 namespace dialogue {
 namespace {
@@ -93,6 +95,25 @@ std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompt
             return exact::determinant(m, {.memoryBound = memoryBound, .progress = &progress});
         },
         [&] { reportNoMemory(prompter, m.order()); });
+}
+
+Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
+                      std::string_view echoEnd, const ExactAnswer& answer) {
+    const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
+    auto source = readExactSource(prompter, memoryBound);
+    if (!source.matrix) {
+        if (!source.noMemory) return Next::failed;
+        return askAnother(terminal, prompter);
+    }
+    const exact::Matrix& m = *source.matrix;
+    try {
+        if (showExactRows(prompter, "\nSource matrix:\n", m, echoEnd, memoryBound))
+            answer(m, memoryBound);
+    } catch (const std::bad_alloc&) {
+        reportNoMemory(prompter, m.order());
+    }
+    source.matrix.reset();
+    return askAnother(terminal, prompter);
 }
 
 void printExactDeterminant(const exact::Rational& d) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
+#include "apps/common/dialogue.hpp"
 #include "console/prompter.hpp"
 #include "exact/matrix.hpp"
 
@@ -41,6 +43,14 @@ struct ExactSource {
 [[nodiscard]] std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompter,
                                                                      const exact::Matrix& m,
                                                                      std::size_t memoryBound);
+
+// One exact calculation: the memory bound read once, the matrix read and
+// echoed under "Source matrix:" (its rows followed by `echoEnd`), then
+// `answer` for it; the message in place of whatever runs short of memory on
+// the way, and the closing question.
+using ExactAnswer = std::function<void(const exact::Matrix& m, std::size_t memoryBound)>;
+[[nodiscard]] Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
+                                    std::string_view echoEnd, const ExactAnswer& answer);
 
 // "\ndeterm=" and the exact value, such as "determ=-1/3".
 void printExactDeterminant(const exact::Rational& d);

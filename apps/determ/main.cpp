@@ -11,7 +11,6 @@
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
-#include "system/system.hpp"
 
 namespace {
 
@@ -39,28 +38,14 @@ std::optional<exact::Rational> exactDeterminant(console::Prompter& prompter, con
 }
 
 // The same in exact mode: exact cells in the echo, the exact determinant.
-// Whatever still runs short of memory (a text being made) ends the
-// calculation with the message.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
                               std::optional<options::StepsMethod> steps) {
     terminal.clearScreen();
-    const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
-    auto source = dialogue::readExactSource(prompter, memoryBound);
-    if (!source.matrix) {
-        if (!source.noMemory) return dialogue::Next::failed;
-        return dialogue::askAnother(terminal, prompter);
-    }
-    const exact::Matrix& m = *source.matrix;
-    try {
-        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, {}, memoryBound)) {
+    return dialogue::calculateExactly(
+        prompter, terminal, {}, [&](const exact::Matrix& m, std::size_t memoryBound) {
             if (const auto d = exactDeterminant(prompter, m, memoryBound, steps))
                 dialogue::printExactDeterminant(*d);
-        }
-    } catch (const std::bad_alloc&) {
-        dialogue::reportNoMemory(prompter, m.order());
-    }
-    source.matrix.reset();
-    return dialogue::askAnother(terminal, prompter);
+        });
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
-#include "system/system.hpp"
 
 namespace {
 
@@ -123,25 +122,13 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::
 
 // One calculation in exact mode: the same dialogue without the fraction
 // offer, since every cell is exact already; with --steps the working
-// between the echo and the results. Whatever still runs short of memory (a
-// text being made) ends the calculation with the message.
+// between the echo and the results.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
                               std::optional<options::StepsMethod> steps) {
-    const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
-    auto source = dialogue::readExactSource(prompter, memoryBound);
-    if (!source.matrix) {
-        if (!source.noMemory) return dialogue::Next::failed;
-        return dialogue::askAnother(terminal, prompter);
-    }
-    const exact::Matrix& m = *source.matrix;
-    try {
-        if (dialogue::showExactRows(prompter, "\nSource matrix:\n", m, "\n", memoryBound))
-            showExactAnswers(prompter, m, memoryBound, steps);
-    } catch (const std::bad_alloc&) {
-        dialogue::reportNoMemory(prompter, m.order());
-    }
-    source.matrix.reset();
-    return dialogue::askAnother(terminal, prompter);
+    return dialogue::calculateExactly(prompter, terminal, "\n",
+                                      [&](const exact::Matrix& m, std::size_t memoryBound) {
+                                          showExactAnswers(prompter, m, memoryBound, steps);
+                                      });
 }
 
 }  // namespace
