@@ -79,9 +79,9 @@ bool showExactRows(console::Prompter& prompter, std::string_view heading, const 
         reportNoMemory(prompter, m.order());
         return false;
     }
-    std::fwrite(heading.data(), 1, heading.size(), stdout);
+    std::fputs(std::string{heading}.c_str(), stdout);
     present::printExactRows(m);
-    std::fwrite(after.data(), 1, after.size(), stdout);
+    std::fputs(std::string{after}.c_str(), stdout);
     return true;
 }
 
