@@ -53,8 +53,12 @@ void appendTermLines(std::string& out, const Cofactor& c, std::string_view inden
     for (const exact::Term& term : e.terms)
         allRules = allRules && term.minor.front().how == Expansion::How::rule;
     if (allRules) {
-        out +=
-            open + termsText(e, [](const Expansion& m) { return "(" + ruleText(m.matrix) + ")"; });
+        out += open + termsText(e, [](const Expansion& m) {
+                   std::string rule{"("};
+                   rule += ruleText(m.matrix);
+                   rule += ')';
+                   return rule;
+               });
         out += ")\n";
     }
     out += open + termsText(e, [](const Expansion& m) { return factorText(m.value); }) + ")\n";

@@ -10,7 +10,9 @@ using exact::RowOperation;
 using exact::RowSteps;
 
 std::string rowName(int i) {
-    return "R" + std::to_string(i);
+    std::string name{"R"};
+    name += std::to_string(i);
+    return name;
 }
 
 // "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
@@ -52,9 +54,11 @@ void appendDeterminant(std::string& out, const RowSteps& steps) {
     out += steps.gaussJordan ? "  The determinant is the product of the pivots"
                              : "  The determinant is the product of the diagonal";
     out += ", its sign changed for each row swap:\n  det = ";
-    if (steps.swaps > 0) out += "(-1)^" + std::to_string(steps.swaps) + " * ";
-    for (std::size_t i = 0; i < steps.pivots.size(); ++i)
-        out += (i == 0 ? "" : "*") + factorText(steps.pivots[i]);
+    if (steps.swaps > 0) (out += "(-1)^") += std::to_string(steps.swaps) + " * ";
+    for (std::size_t i = 0; i < steps.pivots.size(); ++i) {
+        if (i > 0) out += '*';
+        out += factorText(steps.pivots[i]);
+    }
     out += " = " + exact::text(steps.result.determinant) + "\n";
     if (steps.gaussJordan) out += "  The left half is I, so the right half is the inverse.\n";
 }
