@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -110,7 +111,11 @@ TEST_P(ProgressLineAtTheEnd, IsErasedAndTheProgramEndsByTheSignal) {
     const std::string screen = session.transcript();
     const std::size_t at = screen.rfind("computing: ");
     ASSERT_NE(at, std::string::npos) << escaped(screen, true);
-    const std::string last = screen.substr(at);
+    std::string last = screen.substr(at);
+    // An emulator (qemu-user, E2E_LAUNCHER) reports a guest's core-dumping
+    // signal on the terminal itself after the program has ended.
+    if (std::getenv("E2E_LAUNCHER") != nullptr)
+        last = std::regex_replace(last, std::regex{"qemu: uncaught target signal [^\n]*\n$"}, "");
     EXPECT_TRUE(std::regex_match(last, std::regex{"computing: [0-9]+%(\\^C|\\^\\\\)?\r\x1b\\[K"}))
         << escaped(last);
     EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));

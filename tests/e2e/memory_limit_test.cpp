@@ -114,6 +114,9 @@ TEST(ExactUnderMemoryLimit, KavrelThousandDigitEntries) {
 // mode's calculations are; beyond the orders whose working is shown, its
 // results come from the same engine under the same guard.
 TEST(ExactUnderMemoryLimit, StepsAreHeldToTheSameGuard) {
+    // Their unlimited runs take long under an emulator, where no limit lets
+    // the programs start anyway.
+    if (!startsUnder(Program::kavrel, limits().back())) GTEST_SKIP() << kNoStart;
     sweep(Program::kavrel, thousandDigits(12), "12", "--steps=rows");
     sweep(Program::kavrel, thousandDigits(7), "7", "--steps");
     sweep(Program::kavrel, hilbert(30), "30", "--steps=rows");
