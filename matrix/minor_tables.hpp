@@ -85,7 +85,8 @@ public:
     MinorTables(const Matrix& m, int n, Use use, const Options& options = {});
 
     [[nodiscard]] float determinant() const noexcept {
-        return whole_[(expansion::Rank{1} << n_) - 1];  // the whole set stands last
+        // The whole set stands last; the table is in memory, so its index fits a size_t.
+        return whole_[static_cast<std::size_t>((expansion::Rank{1} << n_) - 1)];
     }
 
     // The determinant of the matrix without row i and column j (1-based);
