@@ -44,10 +44,19 @@ std::string identityFile(int order) {
 // finds it closed).
 enum class Moment { atTheLastEntry, whileComputing };
 
+// These tests time a computation against the clock: the progress line after
+// a second, the session's patience of ten. Under an emulator (E2E_LAUNCHER)
+// a large table's first pass alone can outlast both, and what they check
+// depends on no processor, so they run natively only.
+bool underEmulator() {
+    return std::getenv("E2E_LAUNCHER") != nullptr;
+}
+
 class ClosedOutput : public testing::TestWithParam<std::tuple<Program, Moment>> {};
 
 TEST_P(ClosedOutput, EndsTheProgramBeforeTheComputationEnds) {
     const auto [program, moment] = GetParam();
+    if (underEmulator() && moment == Moment::whileComputing) GTEST_SKIP() << "timed natively";
     PtySession session{program, {.output = Output::pipe, .errors = Output::pipe}};
     const std::string matrix = identityFile(kHugeOrder);
     const std::size_t lastEntry = matrix.rfind('1');
@@ -99,6 +108,7 @@ class ProgressLineAtTheEnd : public testing::TestWithParam<std::tuple<Program, E
 // if one was typed, and the erase: back to column 0, erase to the end.
 TEST_P(ProgressLineAtTheEnd, IsErasedAndTheProgramEndsByTheSignal) {
     const auto& [program, ending] = GetParam();
+    if (underEmulator()) GTEST_SKIP() << "timed natively";
     PtySession session{program, {.input = Input::file, .inputText = identityFile(kLongOrder)}};
     ASSERT_TRUE(session.expect("computing: "));
     if (ending.typed.empty()) {
@@ -111,11 +121,7 @@ TEST_P(ProgressLineAtTheEnd, IsErasedAndTheProgramEndsByTheSignal) {
     const std::string screen = session.transcript();
     const std::size_t at = screen.rfind("computing: ");
     ASSERT_NE(at, std::string::npos) << escaped(screen, true);
-    std::string last = screen.substr(at);
-    // An emulator (qemu-user, E2E_LAUNCHER) reports a guest's core-dumping
-    // signal on the terminal itself after the program has ended.
-    if (std::getenv("E2E_LAUNCHER") != nullptr)
-        last = std::regex_replace(last, std::regex{"qemu: uncaught target signal [^\n]*\n$"}, "");
+    const std::string last = screen.substr(at);
     EXPECT_TRUE(std::regex_match(last, std::regex{"computing: [0-9]+%(\\^C|\\^\\\\)?\r\x1b\\[K"}))
         << escaped(last);
     EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));

@@ -72,6 +72,9 @@ constexpr const char* kNoStart = "starts under none of the limits (a sanitizer o
 // message in its stead, the closing question and status 0.
 void sweep(Program program, const std::string& input, const std::string& order,
            const std::string& mode = "--exact") {
+    // Where no limit lets a program start (a sanitizer, an emulator), the
+    // unlimited run, slow there, would prove nothing.
+    if (!startsUnder(program, limits().back())) GTEST_SKIP() << kNoStart;
     const Outcome unlimited = runUnder(program, input, 0, mode);
     ASSERT_EQ(unlimited.exit, Exit::withStatus(0));
     ASSERT_EQ(unlimited.errors, "");
@@ -114,9 +117,6 @@ TEST(ExactUnderMemoryLimit, KavrelThousandDigitEntries) {
 // mode's calculations are; beyond the orders whose working is shown, its
 // results come from the same engine under the same guard.
 TEST(ExactUnderMemoryLimit, StepsAreHeldToTheSameGuard) {
-    // Their unlimited runs take long under an emulator, where no limit lets
-    // the programs start anyway.
-    if (!startsUnder(Program::kavrel, limits().back())) GTEST_SKIP() << kNoStart;
     sweep(Program::kavrel, thousandDigits(12), "12", "--steps=rows");
     sweep(Program::kavrel, thousandDigits(7), "7", "--steps");
     sweep(Program::kavrel, hilbert(30), "30", "--steps=rows");
