@@ -152,21 +152,28 @@ void readKeysReportingWindowChanges(int fd) {
     readKeys(fd);
 }
 
+// Sends `signal` to a key read, then SIGWINCH as a marker: once the marker
+// is reported, the signal has been dealt with; the read must still be in raw
+// mode and take the next key.
+void expectReadGoesOnAfter(int signal, const char* key) {
+    PtyChild child{readKeysReportingWindowChanges};
+    ASSERT_TRUE(child.waitForKeyRead());
+    const termios raw = child.settings();
+    child.signal(signal);
+    child.signal(SIGWINCH);
+    ASSERT_EQ(child.nextReport(), kWindowChanged);
+    EXPECT_TRUE(test::sameSettings(child.settings(), raw)) << test::describe(child.settings());
+    child.type(key);
+    EXPECT_EQ(child.nextReport(), key[0]);
+}
+
 class HarmlessSignal : public testing::TestWithParam<int> {};
 
 // A signal whose default action is to do nothing (a child that ended, urgent
 // socket data, and SIGWINCH, a resized window, whose own handler must stay
 // in place to report) must neither end the read nor change its settings.
 TEST_P(HarmlessSignal, LeavesTheReadAsItWas) {
-    PtyChild child{readKeysReportingWindowChanges};
-    ASSERT_TRUE(child.waitForKeyRead());
-    const termios raw = child.settings();
-    child.signal(GetParam());
-    child.signal(SIGWINCH);
-    ASSERT_EQ(child.nextReport(), kWindowChanged);
-    EXPECT_TRUE(test::sameSettings(child.settings(), raw)) << test::describe(child.settings());
-    child.type("y");
-    EXPECT_EQ(child.nextReport(), 'y');
+    expectReadGoesOnAfter(GetParam(), "y");
 }
 
 static_assert(SIGCHLD < SIGWINCH && SIGURG < SIGWINCH);
@@ -182,15 +189,7 @@ class StopDiscarded : public testing::TestWithParam<int> {};
 // back for the stop must give way to raw mode at once, or the read would go
 // on with echo and whole lines.
 TEST_P(StopDiscarded, RawModeComesBackAtOnce) {
-    PtyChild child{readKeysReportingWindowChanges};
-    ASSERT_TRUE(child.waitForKeyRead());
-    const termios raw = child.settings();
-    child.signal(GetParam());
-    child.signal(SIGWINCH);
-    ASSERT_EQ(child.nextReport(), kWindowChanged);
-    EXPECT_TRUE(test::sameSettings(child.settings(), raw)) << test::describe(child.settings());
-    child.type("a");
-    EXPECT_EQ(child.nextReport(), 'a');
+    expectReadGoesOnAfter(GetParam(), "a");
 }
 
 static_assert(SIGTSTP < SIGWINCH && SIGTTIN < SIGWINCH && SIGTTOU < SIGWINCH);
