@@ -57,3 +57,52 @@ run() {
     shift
     "$@" >"$log" 2>&1 || { cat "$log" >&2; fail "$*"; }
 }
+
+# host_e2e HOST_BUILD: builds the terminal tests' driver (e2e_tests) in a
+# plain host build, configuring it first when the folder holds none, and
+# prints the driver's path. The driver only types at the programs and reads
+# their screens, so one host build of it serves every other build of the
+# programs (sanitized, on another backend, for another processor).
+host_e2e() {
+    local host=$1 log
+    log=$(mktemp)
+    if [[ ! -f $host/CMakeCache.txt ]]; then
+        run "$log" cmake -S "$(dirname "${BASH_SOURCE[0]}")/.." -B "$host" -DKAVREL_BUILD_BENCH=OFF \
+            -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    fi
+    run "$log" cmake --build "$host" -j2 --target e2e_tests
+    rm -f "$log"
+    [[ -x $host/tests/e2e/e2e_tests ]] || fail "$host/tests/e2e/e2e_tests was not built"
+    echo "$host/tests/e2e/e2e_tests"
+}
+
+# play_e2e DRIVER KAVREL DETERM LOGS [FILTER]: plays the terminal tests
+# (DRIVER, from host_e2e) against these builds of the two programs, as two
+# shards side by side, since most of a session's time is spent waiting on the
+# programs. Each shard has a time limit (E2E_LIMIT seconds, default 1800), so
+# that a hang fails the run; the run fails unless the GoogleTest reports name
+# at least one test and no failure.
+play_e2e() {
+    local driver=$1 kavrel=$2 determ=$3 logs=$4 filter=${5:-*}
+    local shard status tests failures total=0 pids=()
+    need jq jq
+    mkdir -p "$logs"
+    for shard in 0 1; do
+        E2E_KAVREL=$kavrel E2E_DETERM=$determ GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$shard \
+            timeout --kill-after=30 "${E2E_LIMIT:-1800}" "$driver" --gtest_brief=1 \
+            --gtest_filter="$filter" --gtest_output="json:$logs/e2e-$shard.json" \
+            >"$logs/e2e-$shard.log" 2>&1 &
+        pids+=($!)
+    done
+    for shard in 0 1; do
+        status=0
+        wait "${pids[$shard]}" || status=$?
+        ((status == 0)) || { cat "$logs/e2e-$shard.log" >&2; fail "terminal tests, shard $shard: status $status"; }
+        read -r tests failures < <(jq -r '"\(.tests) \(.failures)"' "$logs/e2e-$shard.json") ||
+            fail "no GoogleTest report in $logs/e2e-$shard.json"
+        ((failures == 0)) || fail "terminal tests, shard $shard: $failures failures"
+        total=$((total + tests))
+    done
+    ((total > 0)) || fail "the terminal tests' filter '$filter' matches no test"
+    echo "$ci_name: $total terminal tests passed against $kavrel and $determ"
+}
