@@ -17,12 +17,11 @@ namespace {
 // Exit status for a command line that cannot be obeyed, as other tools use it.
 constexpr int kUsageStatus = 2;
 
-constexpr char kShortOptions[] = "+ehsV";
-constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
-                                   {"steps", optional_argument, nullptr, 's'},
-                                   {"help", no_argument, nullptr, 'h'},
-                                   {"version", no_argument, nullptr, 'V'},
-                                   {nullptr, 0, nullptr, 0}};
+constexpr char kShortOptions[] = "+cehsV";
+constexpr option kLongOptions[] = {
+    {"exact", no_argument, nullptr, 'e'},   {"steps", optional_argument, nullptr, 's'},
+    {"check", no_argument, nullptr, 'c'},   {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
 
 void printHelp(const Usage& usage) {
     std::printf(
@@ -129,6 +128,10 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
             case 's':
                 parsed.options.steps = stepsMethod(optarg, usage.program);
                 if (!parsed.options.steps) return {parsed.options, refuse(usage)};
+                parsed.options.exact = true;
+                break;
+            case 'c':
+                parsed.options.check = true;
                 parsed.options.exact = true;
                 break;
             case 'h':
