@@ -182,17 +182,18 @@ void appendMatrix(std::string& out, const exact::MatrixCheck& c, bool inverse, c
 
 std::string checkText(const Check& check, const exact::CofactorSteps& steps) {
     std::string out;
-    if (check.determinant) {
-        appendDeterminant(out, *check.determinant, steps);
-        out += "\n";
-    }
+    // An empty line between paragraphs.
+    const auto next = [&out] {
+        if (!out.empty()) out += "\n";
+    };
+    if (check.determinant) appendDeterminant(out, *check.determinant, steps);
     if (check.adjugate) {
+        next();
         appendMatrix(out, *check.adjugate, false, check, steps);
-        out += "\n";
     }
     if (check.inverse) {
+        next();
         appendMatrix(out, *check.inverse, true, check, steps);
-        out += "\n";
     }
     return out;
 }

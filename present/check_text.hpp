@@ -9,7 +9,7 @@
 
 namespace present {
 
-// One paragraph per answer given, each ended by an empty line. Its first
+// One paragraph per answer given, an empty line between them. Its first
 // line starts "Your determinant", "Your adjugate" or "Your inverse" and says
 // "right" or "wrong"; below a wrong answer, its wrong entries as
 // "  (1,3): yours -1/6, right -1/2", the slip that explains them, and the
