@@ -43,13 +43,12 @@ NumberRead<exact::Typed> scanTyped(console::Input& in) {
     return {ReadStatus::ok, std::move(typed), std::move(read.text)};
 }
 
-// The first entry of an answer, or nothing for an empty line: the answer skipped.
+// The first entry of an answer, or nothing for an empty line: the answer
+// skipped. The empty line's break is left for the next answer to drop, as
+// a number's line is.
 NumberRead<std::optional<exact::Typed>> scanFirst(console::Input& in) {
     skipLineBlanks(in);
-    if (in.peek() == '\n') {
-        in.consume();
-        return {ReadStatus::ok, std::nullopt, {}};
-    }
+    if (in.peek() == '\n') return {ReadStatus::ok, std::nullopt, {}};
     NumberRead<exact::Typed> read = scanTyped(in);
     if (read.status != ReadStatus::ok) return {read.status, std::nullopt, std::move(read.text)};
     return {ReadStatus::ok, std::move(read.value), std::move(read.text)};
