@@ -73,10 +73,8 @@ void appendDeterminant(std::string& out, const exact::DeterminantCheck& c,
     if (c.slip.kind == Slip::Kind::termSign) {
         const exact::Cofactor* cof = exact::findCofactor(steps, c.slip.at.row, c.slip.at.column);
         const std::string name = "C" + placeText(c.slip.at);
-        out += "  Slip: the sign of the term with " + name + "; " + name + " = " +
-               (cof->negative ? "-" : "+") + "M" + placeText(c.slip.at) + ", as (-1)^(" +
-               std::to_string(c.slip.at.row) + "+" + std::to_string(c.slip.at.column) +
-               ") = " + (cof->negative ? "-1" : "1") + ".\n";
+        out += "  Slip: the term with " + name + " has the wrong sign; " + name + " = " +
+               (cof->negative ? "-" : "+") + "M" + placeText(c.slip.at) + ".\n";
         out += indented(cofactorText(*cof), "  ");
         return;
     }
