@@ -2,7 +2,9 @@
 // notation of --steps.
 #include "present/check_text.hpp"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "present/steps_layout.hpp"
 #include "present/steps_text.hpp"
@@ -128,24 +130,27 @@ void appendSlip(std::string& out, const Slip& slip, const Check& check, const ex
 }
 
 // How entry p of the adjugate or the inverse is made: the cofactor C(j,i)
-// and, for the inverse, its division by the determinant.
+// (unless the adjugate's paragraph showed it already, `shown`) and, for the
+// inverse, its division by the determinant.
 void appendEntryWorking(std::string& out, exact::Place p, bool inverse,
-                        const exact::CofactorSteps& steps) {
+                        const exact::CofactorSteps& steps, std::vector<exact::Place>& shown) {
     const exact::Cofactor* c = exact::findCofactor(steps, p.column, p.row);
     const std::string cofactor =
         "C(" + std::to_string(p.column) + "," + std::to_string(p.row) + ")";
+    const bool again = std::find(shown.begin(), shown.end(), p) != shown.end();
     out += "  " + placeText(p) + " of the " + std::string{nameOf(inverse)} + " comes from " +
-           cofactor + ":\n";
-    out += indented(cofactorText(*c), "  ");
+           cofactor + (again ? ", shown above" : "") + ":\n";
+    if (!again) out += indented(cofactorText(*c), "  ");
+    shown.push_back(p);
     if (!inverse) return;
-    const exact::Inverse& results = *steps.result.inverse;
-    out += "    " + placeText(p) + " = " + cofactor + "/det = " + exact::text(c->value) + "/" +
-           factorText(steps.result.determinant) + " = " +
-           exact::text(results.inverse(p.row, p.column)) + "\n";
+    const std::string quotient = exact::text(c->value) + "/" + factorText(steps.result.determinant);
+    const std::string value = exact::text(steps.result.inverse->inverse(p.row, p.column));
+    out += "    " + placeText(p) + " = " + cofactor + "/det = " + quotient +
+           (quotient == value ? "" : " = " + value) + "\n";
 }
 
 void appendMatrix(std::string& out, const exact::MatrixCheck& c, bool inverse, const Check& check,
-                  const exact::CofactorSteps& steps) {
+                  const exact::CofactorSteps& steps, std::vector<exact::Place>& shown) {
     out += "Your " + std::string{nameOf(inverse)};
     if (c.verdict == Verdict::unjudged) {
         out +=
@@ -171,7 +176,7 @@ void appendMatrix(std::string& out, const exact::MatrixCheck& c, bool inverse, c
                ", right " + exact::text(right(p.row, p.column)) + "\n";
     }
     appendSlip(out, c.slip, check, steps.result.determinant);
-    for (const exact::Place p : c.working) appendEntryWorking(out, p, inverse, steps);
+    for (const exact::Place p : c.working) appendEntryWorking(out, p, inverse, steps, shown);
     if (c.slip.kind == Slip::Kind::none && c.working.size() < c.wrong.size())
         out += "  The working of every entry: --steps.\n";
 }
@@ -180,6 +185,7 @@ void appendMatrix(std::string& out, const exact::MatrixCheck& c, bool inverse, c
 
 std::string checkText(const Check& check, const exact::CofactorSteps& steps) {
     std::string out;
+    std::vector<exact::Place> shown;  // entries whose cofactor is written out
     // An empty line between paragraphs.
     const auto next = [&out] {
         if (!out.empty()) out += "\n";
@@ -187,11 +193,11 @@ std::string checkText(const Check& check, const exact::CofactorSteps& steps) {
     if (check.determinant) appendDeterminant(out, *check.determinant, steps);
     if (check.adjugate) {
         next();
-        appendMatrix(out, *check.adjugate, false, check, steps);
+        appendMatrix(out, *check.adjugate, false, check, steps, shown);
     }
     if (check.inverse) {
         next();
-        appendMatrix(out, *check.inverse, true, check, steps);
+        appendMatrix(out, *check.inverse, true, check, steps, shown);
     }
     return out;
 }
