@@ -2,6 +2,7 @@
 // refused word and the end of the input inside an answer, and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,10 @@ struct Planted {
     std::vector<std::string_view> absent;
     int status;
 };
+
+void PrintTo(const Planted& p, std::ostream* out) {
+    *out << p.name;
+}
 
 std::vector<Planted> plantedSlips() {
     return {
@@ -283,6 +288,19 @@ TEST(KavrelCheck, AfterTheWholeWorkingOfEitherMethod) {
         EXPECT_LT(working, check);
         EXPECT_LT(check, results);
     }
+}
+
+// Answers from a file, the closing question from the terminal as always:
+// its key ends the run, with the check's status.
+TEST(DetermCheck, AnswersFromAFileClosingQuestionAtTheTerminal) {
+    PtySession session{Program::determ,
+                       {.input = Input::file,
+                        .inputText = "3\n2 0 1\n1 3 2\n1 1 2\n-6\n",
+                        .arguments = {"--check"}}};
+    ASSERT_TRUE(session.expect("Your determinant -6: wrong, it is 6.\n"));
+    ASSERT_TRUE(play(session, {key(kAnother, "n")}));
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(3));
 }
 
 // --check takes no argument; the usage error keeps its status.
