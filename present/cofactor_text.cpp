@@ -166,3 +166,20 @@ std::string cofactorStepsText(const CofactorSteps& steps) {
 }
 
 }  // namespace present
+
+namespace present {
+
+std::string cofactorText(const exact::Cofactor& c) {
+    std::string out;
+    appendCofactor(out, c);
+    return out;
+}
+
+std::string cofactorDeterminantText(const exact::CofactorSteps& steps) {
+    std::string out;
+    if (steps.order >= 1 && steps.detail != CofactorSteps::Detail::none)
+        appendDeterminant(out, steps);
+    return out;
+}
+
+}  // namespace present

@@ -14,3 +14,13 @@ namespace present {
 [[nodiscard]] std::string rowStepsText(const exact::RowSteps& steps);
 
 }  // namespace present
+
+namespace present {
+
+// Pieces of cofactorStepsText, for showing the working of a few results
+// only: one cofactor's lines ("  C(1,2) = -| 3 | = -3"), and the block of
+// the determinant's expansion.
+[[nodiscard]] std::string cofactorText(const exact::Cofactor& c);
+[[nodiscard]] std::string cofactorDeterminantText(const exact::CofactorSteps& steps);
+
+}  // namespace present

@@ -99,6 +99,15 @@ std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompt
 
 Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
                       std::string_view echoEnd, const ExactAnswer& answer) {
+    return calculateExactlyAsking(prompter, terminal, echoEnd,
+                                  [&](const exact::Matrix& m, std::size_t memoryBound) {
+                                      answer(m, memoryBound);
+                                      return true;
+                                  });
+}
+
+Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& terminal,
+                            std::string_view echoEnd, const ExactAskingAnswer& answer) {
     const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
     auto source = readExactSource(prompter, memoryBound);
     if (!source.matrix) {
@@ -107,8 +116,9 @@ Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
     }
     const exact::Matrix& m = *source.matrix;
     try {
-        if (showExactRows(prompter, "\nSource matrix:\n", m, echoEnd, memoryBound))
-            answer(m, memoryBound);
+        if (showExactRows(prompter, "\nSource matrix:\n", m, echoEnd, memoryBound) &&
+            !answer(m, memoryBound))
+            return Next::failed;
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, m.order());
     }

@@ -52,6 +52,14 @@ using ExactAnswer = std::function<void(const exact::Matrix& m, std::size_t memor
 [[nodiscard]] Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
                                     std::string_view echoEnd, const ExactAnswer& answer);
 
+// The same with an answer that reads more of the input (the questions of
+// --check): false from it when the input ended or the output failed there,
+// which has been said, and the calculation fails.
+using ExactAskingAnswer = std::function<bool(const exact::Matrix& m, std::size_t memoryBound)>;
+[[nodiscard]] Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& terminal,
+                                          std::string_view echoEnd,
+                                          const ExactAskingAnswer& answer);
+
 // "\ndeterm=" and the exact value, such as "determ=-1/3".
 void printExactDeterminant(const exact::Rational& d);
 

@@ -17,12 +17,11 @@ namespace {
 // Exit status for a command line that cannot be obeyed, as other tools use it.
 constexpr int kUsageStatus = 2;
 
-constexpr char kShortOptions[] = "+ehsV";
-constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
-                                   {"steps", optional_argument, nullptr, 's'},
-                                   {"help", no_argument, nullptr, 'h'},
-                                   {"version", no_argument, nullptr, 'V'},
-                                   {nullptr, 0, nullptr, 0}};
+constexpr char kShortOptions[] = "+cehsV";
+constexpr option kLongOptions[] = {
+    {"exact", no_argument, nullptr, 'e'},   {"steps", optional_argument, nullptr, 's'},
+    {"check", no_argument, nullptr, 'c'},   {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
 
 void printHelp(const Usage& usage) {
     std::printf(
@@ -34,6 +33,10 @@ void printHelp(const Usage& usage) {
         "  -s, --steps[=METHOD]\n"
         "                 show, exactly, how each result is reached (implies\n"
         "                 --exact); METHOD is cofactors (the default) or rows\n"
+        "  -c, --check    after the matrix, ask for your own answers (the\n"
+        "                 determinant; kavrel also the adjugate and the inverse;\n"
+        "                 Enter alone skips one) and check them: each wrong entry,\n"
+        "                 the slip, the working behind it (implies --exact)\n"
         "  -h, --help     show this help and exit\n"
         "  -V, --version  show the version and licence and exit\n"
         "\n"
@@ -47,9 +50,20 @@ void printHelp(const Usage& usage) {
         "    C(1,1) = +| 4 | = 4\n"
         "    C(1,2) = -| 3 | = -3\n"
         "    det = 1*4 + 2*(-3) = -2\n"
-        "and with --steps=rows the row operations (R2 <- R2 - 3*R1) and each matrix.\n",
+        "and with --steps=rows the row operations (R2 <- R2 - 3*R1) and each matrix.\n"
+        "\n"
+        "A check with one slip: printf '3\\n2 0 1\\n1 3 2\\n1 1 2\\n10\\n\\n\\n' | %.*s -c\n"
+        "prints before the results:\n"
+        "  Your determinant 10: wrong, it is 6.\n"
+        "    Slip: the term with C(1,3) has the wrong sign; C(1,3) = +M(1,3).\n"
+        "      C(1,3) = +| 1 3 | = +(1*1 - 3*1) = -2\n"
+        "                | 1 1 |\n"
+        "\n"
+        "Exit status: 0; 1 when the input ended or the output failed; 2 for a\n"
+        "command line that cannot be obeyed; 3 when --check found a wrong answer.\n",
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.summary.size()), usage.summary.data(),
+        static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data());
 }
@@ -129,6 +143,10 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
             case 's':
                 parsed.options.steps = stepsMethod(optarg, usage.program);
                 if (!parsed.options.steps) return {parsed.options, refuse(usage)};
+                parsed.options.exact = true;
+                break;
+            case 'c':
+                parsed.options.check = true;
                 parsed.options.exact = true;
                 break;
             case 'h':

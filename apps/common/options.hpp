@@ -1,4 +1,4 @@
-// The command line of both programs: --help, --version, --exact and --steps, parsed with
+// The command line of both programs: --help, --version, --exact, --steps and --check, parsed with
 // getopt_long.
 #pragma once
 
@@ -15,6 +15,8 @@ struct Options {
     bool exact = false;  // exact rational arithmetic instead of 32-bit floats
     // Show the working of every result by this method; implies exact.
     std::optional<StepsMethod> steps;
+    // Ask the person's own answers and check them; implies exact.
+    bool check = false;
 };
 
 // What the command line asks for: a dialogue with these options, or an

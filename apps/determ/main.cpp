@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "apps/common/check_dialogue.hpp"
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
@@ -48,6 +49,19 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
         });
 }
 
+// With --check: the person's determinant asked after the echo, its check,
+// then the determinant the check was made against. False when the input
+// ended or the output failed.
+bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
+                      std::optional<options::StepsMethod> steps, bool& anyWrong) {
+    const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::determinant);
+    if (!answers || !prompter.flush()) return false;
+    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
+                                            steps, memoryBound, anyWrong);
+    if (worked) dialogue::printExactDeterminant(worked->result.determinant);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +69,18 @@ int main(int argc, char** argv) {
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
+    if (parsed.options.check) {
+        bool anyWrong = false;
+        const int status = dialogue::run("determ", [&](auto& prompter, auto& terminal) {
+            terminal.clearScreen();
+            return dialogue::calculateExactlyAsking(
+                prompter, terminal, {}, [&](const exact::Matrix& m, std::size_t memoryBound) {
+                    return checkExactAnswer(prompter, m, memoryBound, parsed.options.steps,
+                                            anyWrong);
+                });
+        });
+        return dialogue::checkedStatus(status, anyWrong);
+    }
     return dialogue::run("determ", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
         return calculateExact(prompter, terminal, steps);
     });

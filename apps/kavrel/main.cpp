@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "apps/common/check_dialogue.hpp"
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
@@ -131,6 +132,21 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
                                       });
 }
 
+// With --check: the person's answers asked after the echo, their check,
+// then the results from the working the check was made against. False
+// when the input ended or the output failed.
+bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
+                       std::optional<options::StepsMethod> steps, bool& anyWrong) {
+    const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::inverse);
+    if (!answers || !prompter.flush()) return false;
+    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
+                                            memoryBound, anyWrong);
+    if (!worked) return true;
+    dialogue::printExactDeterminant(worked->result.determinant);
+    if (worked->result.inverse) showExactInverse(prompter, *worked->result.inverse, memoryBound);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +155,17 @@ int main(int argc, char** argv) {
         argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
+    if (parsed.options.check) {
+        bool anyWrong = false;
+        const int status = dialogue::run("kavrel", [&](auto& prompter, auto& terminal) {
+            return dialogue::calculateExactlyAsking(
+                prompter, terminal, "\n", [&](const exact::Matrix& m, std::size_t memoryBound) {
+                    return checkExactAnswers(prompter, m, memoryBound, parsed.options.steps,
+                                             anyWrong);
+                });
+        });
+        return dialogue::checkedStatus(status, anyWrong);
+    }
     return dialogue::run("kavrel", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
         return calculateExact(prompter, terminal, steps);
     });

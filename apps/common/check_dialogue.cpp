@@ -1,0 +1,137 @@
+// Reading the person's answers word by word, and writing the check of them from the engine's
+// record.
+#include "apps/common/check_dialogue.hpp"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "apps/common/dialogue.hpp"
+#include "apps/common/exact_steps.hpp"
+#include "apps/common/progress.hpp"
+#include "exact/read.hpp"
+#include "present/check_text.hpp"
+#include "present/steps_text.hpp"
+
+namespace dialogue {
+namespace {
+
+using console::NumberRead;
+using console::ReadStatus;
+
+// Blanks within a line; a line break is not one of them here.
+void skipLineBlanks(console::Input& in) {
+    for (int c = in.peek(); c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+         c = in.peek())
+        in.consume();
+}
+
+// The rest of the line whose last number was read, when only blanks are
+// left on it, up to and including its line break: so that an empty line
+// typed after the prompt is told from the end of the line before it.
+NumberRead<bool> scanLineEnd(console::Input& in) {
+    skipLineBlanks(in);
+    if (in.peek() == '\n') in.consume();
+    return {ReadStatus::ok, true, {}};
+}
+
+// One entry of an answer, with the decimals it was typed with.
+NumberRead<exact::Typed> scanTyped(console::Input& in) {
+    NumberRead<exact::Rational> read = exact::scanRational(in);
+    if (read.status != ReadStatus::ok) return {read.status, {}, std::move(read.text)};
+    exact::Typed typed{.value = std::move(read.value), .decimals = exact::decimalPlaces(read.text)};
+    return {ReadStatus::ok, std::move(typed), std::move(read.text)};
+}
+
+// The first entry of an answer, or nothing for an empty line: the answer
+// skipped. The empty line's break is left for the next answer to drop, as
+// a number's line is.
+NumberRead<std::optional<exact::Typed>> scanFirst(console::Input& in) {
+    skipLineBlanks(in);
+    if (in.peek() == '\n') return {ReadStatus::ok, std::nullopt, {}};
+    NumberRead<exact::Typed> read = scanTyped(in);
+    if (read.status != ReadStatus::ok) return {read.status, std::nullopt, std::move(read.text)};
+    return {ReadStatus::ok, std::move(read.value), std::move(read.text)};
+}
+
+// An answer read: given, skipped, or the input ended.
+template <class T>
+using Asked = std::optional<std::optional<T>>;
+
+Asked<exact::Typed> askNumber(console::Prompter& prompter, const std::string& prompt) {
+    if (!prompter.ask("", &scanLineEnd)) return std::nullopt;
+    return prompter.ask(prompt, &scanFirst);
+}
+
+// A matrix answer, row by row as the source matrix is read.
+Asked<exact::TypedMatrix> askMatrix(console::Prompter& prompter, std::string_view name, int n) {
+    if (!prompter.ask("", &scanLineEnd)) return std::nullopt;
+    prompter.lead("Your " + std::string{name} + " (" + std::to_string(n) +
+                  (n == 1 ? " row" : " rows") + "; Enter alone to skip):\n");
+    auto first = prompter.ask(entryPrompt(1, 1), &scanFirst);
+    if (!first) return std::nullopt;
+    if (!*first) return std::optional<exact::TypedMatrix>{};
+    exact::TypedMatrix answer{.order = n, .entries = {std::move(**first)}};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = i == 1 ? 2 : 1; j <= n; ++j) {
+            auto entry = prompter.ask(entryPrompt(i, j), &scanTyped);
+            if (!entry) return std::nullopt;
+            answer.entries.push_back(std::move(*entry));
+        }
+    }
+    return answer;
+}
+
+void write(const std::string& text) {
+    if (text.empty()) return;
+    std::fputs("\n", stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+}  // namespace
+
+int checkedStatus(int status, bool anyWrong) noexcept {
+    return status == 0 && anyWrong ? kWrongAnswerStatus : status;
+}
+
+std::optional<exact::Answers> askAnswers(console::Prompter& prompter, int n, exact::Wanted wanted) {
+    exact::Answers answers;
+    auto determinant = askNumber(prompter, "Your determinant (Enter alone to skip): ");
+    if (!determinant) return std::nullopt;
+    answers.determinant = std::move(*determinant);
+    if (wanted == exact::Wanted::determinant) return answers;
+    auto adjugate = askMatrix(prompter, "adjugate", n);
+    if (!adjugate) return std::nullopt;
+    answers.adjugate = std::move(*adjugate);
+    auto inverse = askMatrix(prompter, "inverse", n);
+    if (!inverse) return std::nullopt;
+    answers.inverse = std::move(*inverse);
+    return answers;
+}
+
+std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const exact::Matrix& m,
+                                              exact::Wanted wanted, const exact::Answers& answers,
+                                              std::optional<options::StepsMethod> steps,
+                                              std::size_t memoryBound, bool& anyWrong) {
+    // The row method's working is its own record; the check reads the cofactors'.
+    if (steps == options::StepsMethod::rows && wanted == exact::Wanted::determinant &&
+        !showDeterminantSteps(prompter, m, *steps, memoryBound))
+        return std::nullopt;
+    auto worked = guarded(
+        [&] {
+            if (steps == options::StepsMethod::rows && wanted == exact::Wanted::inverse)
+                (void)showInverseSteps(m, *steps, memoryBound);
+            ProgressLine progress{prompter};
+            return exact::cofactorSteps(m, wanted,
+                                        {.memoryBound = memoryBound, .progress = &progress});
+        },
+        [&] { reportNoMemory(prompter, m.order()); });
+    if (!worked) return std::nullopt;
+    if (steps == options::StepsMethod::cofactors) write(present::cofactorStepsText(*worked));
+    const exact::Check check = exact::check(m, *worked, answers);
+    anyWrong = anyWrong || check.anyWrong();
+    write(present::checkText(check, *worked));
+    return worked;
+}
+
+}  // namespace dialogue
