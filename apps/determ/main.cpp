@@ -7,6 +7,7 @@
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
+#include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     const options::Parsed parsed =
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
+    if (parsed.options.format != options::Format::text) {
+        return dialogue::runWriteup("determ", parsed.options.format, parsed.options.steps,
+                                    exact::Wanted::determinant);
+    }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     return dialogue::run("determ", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
         return calculateExact(prompter, terminal, steps);
