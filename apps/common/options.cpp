@@ -19,10 +19,15 @@ constexpr int kUsageStatus = 2;
 
 // The ':' after '+' has getopt tell a missing argument (':') from an unknown option ('?').
 constexpr char kShortOptions[] = "+:ehsV";
-constexpr option kLongOptions[] = {
-    {"exact", no_argument, nullptr, 'e'},        {"steps", optional_argument, nullptr, 's'},
-    {"format", required_argument, nullptr, 'f'}, {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},      {nullptr, 0, nullptr, 0}};
+// One option a line, so that adding one touches one line.
+// clang-format off
+constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
+                                   {"steps", optional_argument, nullptr, 's'},
+                                   {"format", required_argument, nullptr, 'f'},
+                                   {"help", no_argument, nullptr, 'h'},
+                                   {"version", no_argument, nullptr, 'V'},
+                                   {nullptr, 0, nullptr, 0}};
+// clang-format on
 
 void printHelp(const Usage& usage) {
     std::printf(
