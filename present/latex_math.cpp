@@ -150,6 +150,15 @@ std::string escaped(std::string_view words) {
             case '}':
                 (out += '\\') += c;
                 break;
+            case '|':
+                out += "\\textbar{}";  // the default font has a dash in its place
+                break;
+            case '<':
+                out += "\\textless{}";
+                break;
+            case '>':
+                out += "\\textgreater{}";
+                break;
             case '~':
                 out += "\\textasciitilde{}";
                 break;

@@ -53,8 +53,8 @@ inline constexpr std::size_t kDigitsPerLine = 40;
 // treats specially written so that it shows as itself.
 [[nodiscard]] std::string text(std::string_view words);
 
-// Words for running text, escaped the same way: # $ % & _ { } ~ ^ \ and
-// the characters outside printable ASCII.
+// Words for running text, escaped the same way: # $ % & _ { } ~ ^ \ | < >,
+// a second hyphen in a row, and bytes outside printable ASCII (as "?").
 [[nodiscard]] std::string escaped(std::string_view words);
 
 }  // namespace present::latex
