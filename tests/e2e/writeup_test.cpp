@@ -20,6 +20,7 @@ namespace {
 struct Typed {
     const char* name;
     std::vector<std::vector<std::string>> rows;
+    friend void PrintTo(const Typed& typed, std::ostream* out) { *out << typed.name; }
 };
 
 std::string inputOf(const Typed& typed) {
@@ -60,12 +61,16 @@ const std::vector<Typed> kMatrices = {
     {"OrderSix", generated(6, 1)},
     {"OrderTwelve", generated(12, 1)},
     {"ThirtyDigits", generated(4, 30)},
+    // Its inverse's entries run to hundreds of digits: too wide for TeX
+    // unless they are broken into lines.
+    {"ThirtyDigitsOrderTwelve", generated(12, 30)},
 };
 
 struct Run {
     const char* name;
     Program program;
     std::vector<std::string> arguments;
+    friend void PrintTo(const Run& run, std::ostream* out) { *out << run.name; }
 };
 
 const std::vector<Run> kRuns = {
