@@ -11,6 +11,7 @@
 #include "exact/matrix.hpp"
 #include "tests/e2e/dialogue.hpp"
 #include "tests/e2e/pty_session.hpp"
+#include "tests/exact/exact_support.hpp"
 #include "tests/render/render.hpp"
 
 namespace e2e {
@@ -96,27 +97,6 @@ testing::AssertionResult holdsNoDialogue(const std::string& document) {
     return testing::AssertionSuccess();
 }
 
-exact::Matrix matrixOf(const Typed& typed) {
-    const int n = static_cast<int>(typed.rows.size());
-    exact::Matrix m{n};
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            const std::string& cell =
-                typed.rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-            const std::size_t slash = cell.find('/');
-            const std::string latex =
-                slash == std::string::npos
-                    ? cell
-                    : (cell.starts_with('-') ? "-" : "") + std::string{"\\frac{"} +
-                          cell.substr(cell.starts_with('-') ? 1 : 0,
-                                      slash - (cell.starts_with('-') ? 1 : 0)) +
-                          "}{" + cell.substr(slash + 1) + "}";
-            m(i, j) = render::readNumber(latex);
-        }
-    }
-    return m;
-}
-
 testing::AssertionResult sameMatrix(const exact::Matrix& a, const exact::Matrix& b) {
     if (a.order() != b.order())
         return testing::AssertionFailure() << "order " << a.order() << " against " << b.order();
@@ -137,7 +117,7 @@ void expectResults(const std::string& document, const Typed& typed, Program prog
     ASSERT_NO_THROW(sections = render::readLatex(document)) << document;
     ASSERT_EQ(sections.size(), 1u);
     const render::Section& section = sections.front();
-    const exact::Matrix m = matrixOf(typed);
+    const exact::Matrix m = exact::test::matrixOf(typed.rows);
     EXPECT_TRUE(sameMatrix(section.source, m));
     const exact::Solution solution = exact::solve(m);
     ASSERT_TRUE(section.determinant);
