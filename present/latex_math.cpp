@@ -13,11 +13,17 @@ void appendRow(std::string& out, const Source& source, int i, int columns) {
     }
 }
 
-// Rows joined by " \\ ".
+// Rows joined by " \\ ", or by " \\[1ex] " when a cell is a fraction: the
+// rows of fractions set at their usual height would touch.
 template <class Source>
 void appendRows(std::string& out, const Source& source, int rows, int columns) {
+    bool fractions = false;
+    for (int i = 1; i <= rows && !fractions; ++i) {
+        for (int j = 1; j <= columns && !fractions; ++j)
+            fractions = exact::denominatorOf(source(i, j)) != 1;
+    }
     for (int i = 1; i <= rows; ++i) {
-        if (i > 1) out += " \\\\ ";
+        if (i > 1) out += fractions ? " \\\\[1ex] " : " \\\\ ";
         appendRow(out, source, i, columns);
     }
 }

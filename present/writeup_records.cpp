@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "present/latex_math.hpp"
 
@@ -58,18 +59,17 @@ void appendTermLines(Display& d, const Cofactor& c) {
     d.lines.push_back("&= " + math::number(c.value));
 }
 
-// "C_{12} = -M_{12} = -\begin{vmatrix} ... \end{vmatrix} = ..." and its working.
-void writeCofactor(Writeup& doc, const Cofactor& c) {
+// "C_{12} &= -M_{12} = -\begin{vmatrix} ... \end{vmatrix} = ..." and its working.
+void appendCofactor(Display& d, const Cofactor& c) {
     const std::string name = math::indexed("C", c.row, c.column) + " &= ";
     const std::string value = math::number(c.value);
     if (c.minor.how == Expansion::How::empty) {
-        doc.display(Display{.lines = {name + value}, .aligned = true});
+        d.lines.push_back(name + value);
         return;
     }
     const std::string sign = c.negative ? "-" : "";
     std::string first = name + sign + math::indexed("M", c.row, c.column) + " = " + sign +
                         math::matrix(c.minor.matrix, "vmatrix");
-    Display d{.lines = {}, .aligned = true};
     switch (c.minor.how) {
         case Expansion::How::rule:
             first += " = " + signed_(c.negative, rule(c.minor.matrix));
@@ -84,8 +84,35 @@ void writeCofactor(Writeup& doc, const Cofactor& c) {
     }
     d.lines.push_back(c.minor.how == Expansion::How::terms ? first : first + " = " + value);
     if (c.minor.how == Expansion::How::terms) appendTermLines(d, c);
-    doc.display(d);
 }
+
+// Lines of working aligned at their "=" in one display while they are
+// short; a cofactor whose minor is larger than 2x2 takes a display of its
+// own, since a display cannot break across pages.
+class Working {
+public:
+    explicit Working(Writeup& doc) : doc_(doc) {}
+
+    void line(std::string text) { lines_.lines.push_back(std::move(text)); }
+    void cofactor(const Cofactor& c) {
+        if (c.minor.how == Expansion::How::empty || c.minor.how == Expansion::How::entry ||
+            c.minor.how == Expansion::How::rule) {
+            appendCofactor(lines_, c);
+            return;
+        }
+        flush();
+        appendCofactor(lines_, c);
+        flush();
+    }
+    void flush() {
+        if (!lines_.lines.empty()) doc_.display(lines_);
+        lines_.lines.clear();
+    }
+
+private:
+    Writeup& doc_;
+    Display lines_{.lines = {}, .aligned = true};
+};
 
 void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
     doc.sentence(
@@ -109,9 +136,11 @@ void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
                math::indexed("C", 1, static_cast<int>(j) + 1);
         products += std::string{plus} + factor + " \\cdot " + math::factor(steps.firstRow[j].value);
     }
-    doc.display("\\det A = " + sum);
-    for (const Cofactor& c : steps.firstRow) writeCofactor(doc, c);
-    doc.display("\\det A = " + products + " = " + math::number(steps.result.determinant));
+    Working working{doc};
+    working.line("\\det A &= " + sum);
+    for (const Cofactor& c : steps.firstRow) working.cofactor(c);
+    working.line("\\det A &= " + products + " = " + math::number(steps.result.determinant));
+    working.flush();
 }
 
 // The other cofactors and their matrix; the results then give adj(A) and A^{-1}.
@@ -121,11 +150,15 @@ void writeCofactorInverse(Writeup& doc, const exact::CofactorSteps& steps) {
     if (n == 1) {
         doc.sentence(
             "The cofactor of the only entry: its minor has no entries, and the determinant 1.");
-        writeCofactor(doc, steps.firstRow.front());
+        Working working{doc};
+        working.cofactor(steps.firstRow.front());
+        working.flush();
     } else {
         doc.sentence(n == 2 ? std::string{"The cofactors of row 2:"}
                             : "The cofactors of rows 2 to " + std::to_string(n) + ":");
-        for (const Cofactor& c : steps.otherRows) writeCofactor(doc, c);
+        Working working{doc};
+        for (const Cofactor& c : steps.otherRows) working.cofactor(c);
+        working.flush();
     }
     doc.sentence("The cofactor matrix holds each cofactor in its own row and column:");
     doc.matrixColumns(n);

@@ -69,7 +69,9 @@ TEST(LatexMath, RowOperationsAsStudentsWriteThem) {
 TEST(LatexMath, MatricesAndTheAugmentedBlock) {
     const exact::Matrix m = exact::test::matrixOf({{"1", "-2"}, {"1/2", "0"}});
     EXPECT_EQ(latex::matrix(m, "vmatrix"),
-              "\\begin{vmatrix} 1 & -2 \\\\ \\frac{1}{2} & 0 \\end{vmatrix}");
+              "\\begin{vmatrix} 1 & -2 \\\\[1ex] \\frac{1}{2} & 0 \\end{vmatrix}");
+    EXPECT_EQ(latex::matrix(exact::test::matrixOf({{"1", "-2"}, {"3", "0"}}), "pmatrix"),
+              "\\begin{pmatrix} 1 & -2 \\\\ 3 & 0 \\end{pmatrix}");
     exact::Block b{2, 4};
     b(1, 1) = 1;
     b(2, 4) = -3;

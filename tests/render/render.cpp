@@ -82,7 +82,10 @@ exact::Matrix readMatrix(std::string_view latex) {
     const std::vector<std::string> rows = splitTopLevel(body(latex, "pmatrix"), "\\\\");
     exact::Matrix m{static_cast<int>(rows.size())};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<std::string> cells = splitTopLevel(rows[i], "&");
+        std::string_view row = rows[i];
+        // The extra space after a row of fractions: "\\[1ex]".
+        if (row.starts_with("[")) row.remove_prefix(row.find(']') + 1);
+        const std::vector<std::string> cells = splitTopLevel(row, "&");
         if (cells.size() != rows.size()) throw std::runtime_error("a row of " + rows[i]);
         for (std::size_t j = 0; j < cells.size(); ++j)
             m(static_cast<int>(i) + 1, static_cast<int>(j) + 1) = readNumber(cells[j]);
