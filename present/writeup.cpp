@@ -12,7 +12,7 @@ namespace {
 // The lines of a display joined by "\\", each on a line of its own.
 void appendLines(std::string& out, const Display& display) {
     for (std::size_t i = 0; i < display.lines.size(); ++i) {
-        // "{}" keeps "\\\\" from taking a line that opens with "[" for the
+        // "{}" keeps "\\" from taking a line that opens with "[" for the
         // space to leave after it.
         if (i > 0 && display.lines[i].starts_with('[')) out += "{}";
         out += display.lines[i];

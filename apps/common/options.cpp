@@ -59,9 +59,14 @@ void printHelp(const Usage& usage) {
         "    C(1,1) = +| 4 | = 4\n"
         "    C(1,2) = -| 3 | = -3\n"
         "    det = 1*4 + 2*(-3) = -2\n"
-        "and with --steps=rows the row operations (R2 <- R2 - 3*R1) and each matrix.\n",
+        "and with --steps=rows the row operations (R2 <- R2 - 3*R1) and each matrix.\n"
+        "\n"
+        "Write-up: %.*s --steps --format=latex < m.txt > m.tex gives a fragment to\n"
+        "put in a document with \\usepackage{amsmath}; --format=markdown a page of\n"
+        "$$ blocks for KaTeX or MathJax. The man page shows how to compile it.\n",
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.summary.size()), usage.summary.data(),
+        static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data());
 }
