@@ -15,9 +15,13 @@ using exact::Cofactor;
 using exact::Expansion;
 namespace math = latex;
 
-// x with the sign of a cofactor's place in front: "-(x)", or x.
-std::string signed_(bool negative, const std::string& x) {
-    return negative ? "-(" + x + ")" : x;
+// x with the sign of a cofactor's place in front: "-(x)", or x. Around
+// determinants and fractions the parentheses grow to their height.
+std::string withSign(bool negative, const std::string& x) {
+    if (!negative) return x;
+    if (x.find("\\begin") == std::string::npos && x.find("\\frac") == std::string::npos)
+        return "-(" + x + ")";
+    return "-\\left(" + x + "\\right)";
 }
 
 // "a \cdot d - b \cdot c" of a 2x2 matrix.
@@ -42,20 +46,20 @@ std::string terms(const Expansion& e, Write write) {
 // row: the terms with their minors, their rules, their values.
 void appendTermLines(Display& d, const Cofactor& c) {
     const Expansion& e = c.minor;
-    d.lines.push_back("&= " + signed_(c.negative, terms(e, [](const Expansion& m) {
-                                          return math::matrix(m.matrix, "vmatrix");
-                                      })));
+    d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
+                                           return math::matrix(m.matrix, "vmatrix");
+                                       })));
     bool allRules = true;
     for (const exact::Term& term : e.terms)
         allRules = allRules && term.minor.front().how == Expansion::How::rule;
     if (allRules) {
-        d.lines.push_back("&= " + signed_(c.negative, terms(e, [](const Expansion& m) {
-                                              return "\\left(" + rule(m.matrix) + "\\right)";
-                                          })));
+        d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
+                                               return "\\left(" + rule(m.matrix) + "\\right)";
+                                           })));
     }
-    d.lines.push_back("&= " + signed_(c.negative, terms(e, [](const Expansion& m) {
-                                          return math::factor(m.value);
-                                      })));
+    d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
+                                           return math::factor(m.value);
+                                       })));
     d.lines.push_back("&= " + math::number(c.value));
 }
 
@@ -72,10 +76,10 @@ void appendCofactor(Display& d, const Cofactor& c) {
                         math::matrix(c.minor.matrix, "vmatrix");
     switch (c.minor.how) {
         case Expansion::How::rule:
-            first += " = " + signed_(c.negative, rule(c.minor.matrix));
+            first += " = " + withSign(c.negative, rule(c.minor.matrix));
             break;
         case Expansion::How::valueOnly:
-            if (c.negative) first += " = " + signed_(true, math::number(c.minor.value));
+            if (c.negative) first += " = " + withSign(true, math::number(c.minor.value));
             break;
         case Expansion::How::empty:
         case Expansion::How::entry:
