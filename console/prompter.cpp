@@ -103,8 +103,17 @@ void Prompter::flushBeforeWaiting() {
     in_.beforeWaiting([this] { return flush(); });
 }
 
+void Prompter::putApart(std::string_view text) {
+    if (terminal_ == nullptr || !terminal_->show(text)) put(err_, text);
+}
+
 bool Prompter::showPrompt(std::string_view prompt) {
     if (outputFailed_) return false;
+    if (apart_) {
+        if (!flush()) return false;
+        putApart(prompt);
+        return true;
+    }
     mirrorNumberPrompt(prompt);
     put(out_, prompt);
     return flushBeforeWaiting_ || flush();
@@ -112,12 +121,21 @@ bool Prompter::showPrompt(std::string_view prompt) {
 
 bool Prompter::showQuestion(std::string_view question) {
     if (outputFailed_) return false;
+    if (apart_) {
+        if (!flush()) return false;
+        putApart(question);
+        return true;
+    }
     if (terminal_ != nullptr) terminal_->mirrorPrompt(question);
     put(out_, question);
     return flush();
 }
 
 void Prompter::lead(std::string_view text) {
+    if (apart_) {
+        putApart(text);
+        return;
+    }
     mirrorNumberPrompt(text);
     put(out_, text);
 }

@@ -58,6 +58,12 @@ public:
     // when standard output goes elsewhere: the number prompts when standard
     // input is the terminal, and every question.
     void mirrorAt(Terminal& terminal) noexcept { terminal_ = &terminal; }
+    // From now on standard output is a document with no prompts in it:
+    // every prompt, lead and question goes to the terminal alone, or to
+    // standard error when there is none. Standard output is flushed before
+    // each, so that on a shared screen they follow what it already holds.
+    // Needs mirrorAt first.
+    void keepPromptsApart() noexcept { apart_ = true; }
     // A question answered by a key: written and flushed like a prompt;
     // false, after a message, when it cannot be written.
     [[nodiscard]] bool showQuestion(std::string_view question);
@@ -69,6 +75,8 @@ private:
     // Says why a read gave no number; false when there is nothing more to read.
     bool reject(ReadStatus status, std::string_view text);
     void mirrorNumberPrompt(std::string_view prompt);
+    // Where a prompt goes while prompts are kept apart.
+    void putApart(std::string_view text);
 
     std::string program_;
     Input& in_;
@@ -77,6 +85,7 @@ private:
     Terminal* terminal_ = nullptr;
     bool outputFailed_ = false;
     bool flushBeforeWaiting_ = false;
+    bool apart_ = false;
 };
 
 template <class T>

@@ -146,6 +146,13 @@ void Terminal::mirrorPrompt(std::string_view prompt) {
     if (fd >= 0 && !state_.isStandardOutput) writeAll(fd, prompt);
 }
 
+bool Terminal::show(std::string_view text) {
+    const int fd = descriptor(state_);
+    if (fd < 0) return false;
+    writeAll(fd, text);
+    return true;
+}
+
 int Terminal::readKey() {
     std::fflush(stdout);
     if (state_.pending) return *std::exchange(state_.pending, std::nullopt);

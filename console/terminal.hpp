@@ -42,6 +42,11 @@ public:
     // terminal, or without a terminal.
     void mirrorPrompt(std::string_view prompt);
 
+    // Text written to the terminal itself, wherever standard output goes:
+    // the prompts of a program whose standard output is a document. False,
+    // with nothing written, without a terminal.
+    [[nodiscard]] bool show(std::string_view text);
+
     // Whether standard input is this terminal, i.e. a number read waits for
     // what is typed here.
     [[nodiscard]] bool isStandardInput();

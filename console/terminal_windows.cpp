@@ -184,6 +184,13 @@ void Terminal::mirrorPrompt(std::string_view prompt) {
     if (screen.valid()) writeAll(screen.get(), prompt);
 }
 
+bool Terminal::show(std::string_view text) {
+    const ConsoleHandle screen{L"CONOUT$"};
+    if (!screen.valid()) return false;
+    writeAll(screen.get(), text);
+    return true;
+}
+
 int Terminal::readKey() {
     std::fflush(stdout);
     if (state_.pending) return *std::exchange(state_.pending, std::nullopt);

@@ -17,11 +17,18 @@ namespace {
 // Exit status for a command line that cannot be obeyed, as other tools use it.
 constexpr int kUsageStatus = 2;
 
-constexpr char kShortOptions[] = "+cehsV";
-constexpr option kLongOptions[] = {
-    {"exact", no_argument, nullptr, 'e'},   {"steps", optional_argument, nullptr, 's'},
-    {"check", no_argument, nullptr, 'c'},   {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
+// The ':' after '+' has getopt tell a missing argument (':') from an unknown option ('?').
+constexpr char kShortOptions[] = "+:cehsV";
+// One option a line, so that adding one touches one line.
+// clang-format off
+constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
+                                   {"steps", optional_argument, nullptr, 's'},
+                                   {"check", no_argument, nullptr, 'c'},
+                                   {"format", required_argument, nullptr, 'f'},
+                                   {"help", no_argument, nullptr, 'h'},
+                                   {"version", no_argument, nullptr, 'V'},
+                                   {nullptr, 0, nullptr, 0}};
+// clang-format on
 
 void printHelp(const Usage& usage) {
     std::printf(
@@ -37,6 +44,13 @@ void printHelp(const Usage& usage) {
         "                 determinant; kavrel also the adjugate and the inverse;\n"
         "                 Enter alone skips one) and check them: each wrong entry,\n"
         "                 the slip, the working behind it (implies --exact)\n"
+        "      --format=FORMAT\n"
+        "                 what standard output carries: text (the default), or a\n"
+        "                 write-up of each matrix, its working (with --steps) and\n"
+        "                 results in latex (a fragment for a document that loads\n"
+        "                 amsmath and nothing else) or markdown (math in $$ blocks,\n"
+        "                 for KaTeX or MathJax); implies --exact, and the prompts\n"
+        "                 go to the terminal, or to standard error without one\n"
         "  -h, --help     show this help and exit\n"
         "  -V, --version  show the version and licence and exit\n"
         "\n"
@@ -59,10 +73,15 @@ void printHelp(const Usage& usage) {
         "      C(1,3) = +| 1 3 | = +(1*1 - 3*1) = -2\n"
         "                | 1 1 |\n"
         "\n"
+        "Write-up: %.*s --steps --format=latex < m.txt > m.tex gives a fragment to\n"
+        "put in a document with \\usepackage{amsmath}; --format=markdown a page of\n"
+        "$$ blocks for KaTeX or MathJax. The man page shows how to compile it.\n"
+        "\n"
         "Exit status: 0; 1 when the input ended or the output failed; 2 for a\n"
         "command line that cannot be obeyed; 3 when --check found a wrong answer.\n",
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.summary.size()), usage.summary.data(),
+        static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data());
@@ -100,6 +119,18 @@ std::optional<StepsMethod> stepsMethod(const char* name, std::string_view progra
     return std::nullopt;
 }
 
+// The format named after --format=, or nothing (after a message) for an unknown one.
+std::optional<Format> formatNamed(const char* name, std::string_view program) {
+    if (std::strcmp(name, "text") == 0) return Format::text;
+    if (std::strcmp(name, "latex") == 0) return Format::latex;
+    if (std::strcmp(name, "markdown") == 0) return Format::markdown;
+    std::fprintf(stderr,
+                 "%.*s: invalid argument '%s' for '--format'\n"
+                 "Valid arguments are 'text', 'latex' and 'markdown'.\n",
+                 static_cast<int>(program.size()), program.data(), name);
+    return std::nullopt;
+}
+
 int refuse(const Usage& usage) {
     std::fprintf(stderr, "Try '%.*s --help' for more information.\n",
                  static_cast<int>(usage.program.size()), usage.program.data());
@@ -116,10 +147,14 @@ const char* longNameOf(int letter) {
 // Says what getopt found wrong, in GNU getopt's words, which getopt itself
 // is not left to write: other C libraries word it otherwise, and would name
 // the program by its path. A long option leaves optopt 0 when it is unknown
-// and sets it to the option's letter when it was given an argument.
-void nameTheProblem(std::string_view program, char* const* argv) {
+// and sets it to the option's letter when it was given an argument; getopt
+// returns ':' (found) for one whose argument is missing.
+void nameTheProblem(int found, std::string_view program, char* const* argv) {
     const auto named = static_cast<int>(program.size());
-    if (optopt == 0) {
+    if (found == ':') {
+        std::fprintf(stderr, "%.*s: option '--%s' requires an argument\n", named, program.data(),
+                     longNameOf(optopt));
+    } else if (optopt == 0) {
         std::fprintf(stderr, "%.*s: unrecognized option '%s'\n", named, program.data(),
                      argv[optind - 1]);
     } else if (const char* name = longNameOf(optopt)) {
@@ -149,12 +184,20 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
                 parsed.options.check = true;
                 parsed.options.exact = true;
                 break;
+            case 'f':
+                if (const auto format = formatNamed(optarg, usage.program)) {
+                    parsed.options.format = *format;
+                    parsed.options.exact = parsed.options.exact || *format != Format::text;
+                } else {
+                    return {parsed.options, refuse(usage)};
+                }
+                break;
             case 'h':
                 return {parsed.options, show(printHelp, usage)};
             case 'V':
                 return {parsed.options, show(printVersion, usage)};
             default:
-                nameTheProblem(usage.program, argv);
+                nameTheProblem(c, usage.program, argv);
                 return {parsed.options, refuse(usage)};
         }
     }

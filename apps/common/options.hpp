@@ -1,4 +1,5 @@
-// The command line of both programs: --help, --version, --exact, --steps and --check, parsed with
+// The command line of both programs: --help, --version, --exact, --steps, --check and
+// --format, parsed with
 // getopt_long.
 #pragma once
 
@@ -11,12 +12,17 @@ namespace options {
 // first row (the programs' own method), or row operations.
 enum class StepsMethod { cofactors, rows };
 
+// What standard output carries: the dialogue's own text, or a write-up of
+// each matrix calculated in LaTeX or Markdown, with the prompts kept apart.
+enum class Format { text, latex, markdown };
+
 struct Options {
     bool exact = false;  // exact rational arithmetic instead of 32-bit floats
     // Show the working of every result by this method; implies exact.
     std::optional<StepsMethod> steps;
     // Ask the person's own answers and check them; implies exact.
     bool check = false;
+    Format format = Format::text;  // latex and markdown imply exact
 };
 
 // What the command line asks for: a dialogue with these options, or an

@@ -8,6 +8,7 @@
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
+#include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     const options::Parsed parsed =
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
+    if (parsed.options.format != options::Format::text) {
+        return dialogue::runWriteup("determ", parsed.options.format, parsed.options.steps,
+                                    exact::Wanted::determinant);
+    }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     if (parsed.options.check) {
         bool anyWrong = false;

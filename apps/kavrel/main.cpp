@@ -11,6 +11,7 @@
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
+#include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
 #include "exact/estimate.hpp"
@@ -154,6 +155,10 @@ int main(int argc, char** argv) {
         {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
         argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
+    if (parsed.options.format != options::Format::text) {
+        return dialogue::runWriteup("kavrel", parsed.options.format, parsed.options.steps,
+                                    exact::Wanted::inverse);
+    }
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
     if (parsed.options.check) {
         bool anyWrong = false;

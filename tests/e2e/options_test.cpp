@@ -76,6 +76,10 @@ TEST_P(CommandLine, RefusesUnknownOptionsAndOperandsBeforeAnyPrompt) {
         {{"-x"}, "invalid option -- 'x'"},
         {{"-ex"}, "invalid option -- 'x'"},
         {{"--help=yes"}, "option '--help' doesn't allow an argument"},
+        {{"--format"}, "option '--format' requires an argument"},
+        {{"--format=pdf"},
+         "invalid argument 'pdf' for '--format'\n"
+         "Valid arguments are 'text', 'latex' and 'markdown'."},
         {{"matrix.txt"}, "unexpected operand 'matrix.txt'"},
         {{"-e", "3"}, "unexpected operand '3'"},
         // An operand ends the options, so a later --help is an operand too.

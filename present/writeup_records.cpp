@@ -1,0 +1,270 @@
+// The source matrix, the results and the working laid out as displays and sentences of a
+// write-up.
+#include "present/writeup_records.hpp"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "present/latex_math.hpp"
+
+namespace present {
+namespace {
+
+using exact::Cofactor;
+using exact::Expansion;
+namespace math = latex;
+
+// x with the sign of a cofactor's place in front: "-(x)", or x. Around
+// determinants and fractions the parentheses grow to their height.
+std::string withSign(bool negative, const std::string& x) {
+    if (!negative) return x;
+    if (x.find("\\begin") == std::string::npos && x.find("\\frac") == std::string::npos)
+        return "-(" + x + ")";
+    return "-\\left(" + x + "\\right)";
+}
+
+// "a \cdot d - b \cdot c" of a 2x2 matrix.
+std::string rule(const exact::Matrix& m) {
+    return math::factor(m(1, 1)) + " \\cdot " + math::factor(m(2, 2)) + " - " +
+           math::factor(m(1, 2)) + " \\cdot " + math::factor(m(2, 1));
+}
+
+// The terms of an expansion along its first row, the minor of each written
+// by `write`: "a \cdot X - b \cdot Y + c \cdot Z".
+template <class Write>
+std::string terms(const Expansion& e, Write write) {
+    std::string out;
+    for (const exact::Term& term : e.terms) {
+        if (!out.empty()) out += term.negative ? " - " : " + ";
+        out += math::factor(term.entry) + " \\cdot " + write(term.minor.front());
+    }
+    return out;
+}
+
+// The lines after "C_{ij} &= ..." for a minor expanded along its own first
+// row: the terms with their minors, their rules, their values.
+void appendTermLines(Display& d, const Cofactor& c) {
+    const Expansion& e = c.minor;
+    d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
+                                           return math::matrix(m.matrix, "vmatrix");
+                                       })));
+    bool allRules = true;
+    for (const exact::Term& term : e.terms)
+        allRules = allRules && term.minor.front().how == Expansion::How::rule;
+    if (allRules) {
+        d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
+                                               return "\\left(" + rule(m.matrix) + "\\right)";
+                                           })));
+    }
+    d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
+                                           return math::factor(m.value);
+                                       })));
+    d.lines.push_back("&= " + math::number(c.value));
+}
+
+// "C_{12} &= -M_{12} = -\begin{vmatrix} ... \end{vmatrix} = ..." and its working.
+void appendCofactor(Display& d, const Cofactor& c) {
+    const std::string name = math::indexed("C", c.row, c.column) + " &= ";
+    const std::string value = math::number(c.value);
+    if (c.minor.how == Expansion::How::empty) {
+        d.lines.push_back(name + value);
+        return;
+    }
+    const std::string sign = c.negative ? "-" : "";
+    std::string first = name + sign + math::indexed("M", c.row, c.column) + " = " + sign +
+                        math::matrix(c.minor.matrix, "vmatrix");
+    switch (c.minor.how) {
+        case Expansion::How::rule:
+            first += " = " + withSign(c.negative, rule(c.minor.matrix));
+            break;
+        case Expansion::How::valueOnly:
+            if (c.negative) first += " = " + withSign(true, math::number(c.minor.value));
+            break;
+        case Expansion::How::empty:
+        case Expansion::How::entry:
+        case Expansion::How::terms:
+            break;
+    }
+    d.lines.push_back(c.minor.how == Expansion::How::terms ? first : first + " = " + value);
+    if (c.minor.how == Expansion::How::terms) appendTermLines(d, c);
+}
+
+// Lines of working aligned at their "=" in one display while they are
+// short; a cofactor whose minor is larger than 2x2 takes a display of its
+// own, since a display cannot break across pages.
+class Working {
+public:
+    explicit Working(Writeup& doc) : doc_(doc) {}
+
+    void line(std::string text) { lines_.lines.push_back(std::move(text)); }
+    void cofactor(const Cofactor& c) {
+        if (c.minor.how == Expansion::How::empty || c.minor.how == Expansion::How::entry ||
+            c.minor.how == Expansion::How::rule) {
+            appendCofactor(lines_, c);
+            return;
+        }
+        flush();
+        appendCofactor(lines_, c);
+        flush();
+    }
+    void flush() {
+        if (!lines_.lines.empty()) doc_.display(lines_);
+        lines_.lines.clear();
+    }
+
+private:
+    Writeup& doc_;
+    Display lines_{.lines = {}, .aligned = true};
+};
+
+void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
+    doc.sentence(
+        "The determinant by cofactors along row 1. Each cofactor is its minor, the determinant "
+        "of A without the cofactor's row and column, with the sign of its place:");
+    doc.display("C_{ij} = (-1)^{i+j} M_{ij}");
+    if (steps.order == 1) {
+        doc.sentence("A matrix of order 1 is its own determinant:");
+        doc.display("\\det A = " + math::number(steps.result.determinant));
+        return;
+    }
+    if (steps.detail == exact::CofactorSteps::Detail::minorValues) {
+        doc.sentence("Minors of order " + std::to_string(steps.order - 1) +
+                     " are shown with their values only, to keep the steps short.");
+    }
+    std::string sum, products;
+    for (std::size_t j = 0; j < steps.firstRow.size(); ++j) {
+        const std::string_view plus = j == 0 ? "" : " + ";
+        const std::string factor = math::factor(steps.rowOne[j]);
+        sum += std::string{plus} + factor + " \\cdot " +
+               math::indexed("C", 1, static_cast<int>(j) + 1);
+        products += std::string{plus} + factor + " \\cdot " + math::factor(steps.firstRow[j].value);
+    }
+    Working working{doc};
+    working.line("\\det A &= " + sum);
+    for (const Cofactor& c : steps.firstRow) working.cofactor(c);
+    working.line("\\det A &= " + products + " = " + math::number(steps.result.determinant));
+    working.flush();
+}
+
+// The other cofactors and their matrix; the results then give adj(A) and A^{-1}.
+void writeCofactorInverse(Writeup& doc, const exact::CofactorSteps& steps) {
+    if (!steps.result.inverse || !steps.cofactors) return;
+    const int n = steps.order;
+    if (n == 1) {
+        doc.sentence(
+            "The cofactor of the only entry: its minor has no entries, and the determinant 1.");
+        Working working{doc};
+        working.cofactor(steps.firstRow.front());
+        working.flush();
+    } else {
+        doc.sentence(n == 2 ? std::string{"The cofactors of row 2:"}
+                            : "The cofactors of rows 2 to " + std::to_string(n) + ":");
+        Working working{doc};
+        for (const Cofactor& c : steps.otherRows) working.cofactor(c);
+        working.flush();
+    }
+    doc.sentence("The cofactor matrix holds each cofactor in its own row and column:");
+    doc.matrixColumns(n);
+    doc.display("C = " + math::matrix(*steps.cofactors, "pmatrix"));
+    doc.sentence(
+        "The adjugate is the transpose of the cofactor matrix, and the inverse is the adjugate "
+        "divided by the determinant:");
+    doc.display(
+        "\\operatorname{adj}(A) = C^{T}, \\qquad A^{-1} = \\frac{1}{\\det "
+        "A}\\operatorname{adj}(A)");
+}
+
+// About how many lines the text steps would take, which the note gives.
+int linesAt(int n) {
+    return n * (n + 3) + 4;
+}
+
+void writeColumn(Writeup& doc, const exact::PivotColumn& column, const exact::RowSteps& steps) {
+    const std::string k = std::to_string(column.column);
+    if (!column.pivotRow) {
+        doc.sentence("Column " + k + ": no pivot, every entry from row " + k +
+                     " down is 0, so the determinant is 0" +
+                     (steps.gaussJordan ? " and A has no inverse." : "."));
+        return;
+    }
+    doc.sentence("Column " + k + ": the pivot is in row " + std::to_string(*column.pivotRow) + ".");
+    Display d{.lines = {"p_{" + k + "} = " + math::number(column.pivot)}, .aligned = false};
+    for (const exact::RowOperation& op : column.operations) d.lines.push_back(math::operation(op));
+    if (column.after)
+        d.lines.push_back(math::block(*column.after, steps.gaussJordan ? steps.order : 0));
+    doc.display(d);
+}
+
+// det A = (-1)^swaps times the product of the pivots.
+void writeRowDeterminant(Writeup& doc, const exact::RowSteps& steps) {
+    doc.sentence(steps.gaussJordan
+                     ? "The determinant is the product of the pivots, its sign changed for each "
+                       "row swap:"
+                     : "The determinant is the product of the diagonal, its sign changed for "
+                       "each row swap:");
+    std::string product;
+    if (steps.swaps > 0) product += "(-1)^{" + std::to_string(steps.swaps) + "} \\cdot ";
+    for (std::size_t i = 0; i < steps.pivots.size(); ++i) {
+        if (i > 0) product += " \\cdot ";
+        product += math::factor(steps.pivots[i]);
+    }
+    doc.display("\\det A = " + product + " = " + math::number(steps.result.determinant));
+    if (steps.gaussJordan) doc.sentence("The left half is I, so the right half is the inverse.");
+}
+
+}  // namespace
+
+void writeSource(Writeup& doc, int number, const exact::Matrix& m) {
+    doc.heading("Matrix " + std::to_string(number));
+    doc.matrixColumns(m.order());
+    doc.display("A = " + math::matrix(m, "pmatrix"));
+}
+
+void writeCofactorSteps(Writeup& doc, const exact::CofactorSteps& steps) {
+    if (steps.order < 1) return;
+    if (steps.detail == exact::CofactorSteps::Detail::none) {
+        doc.sentence("Steps by cofactors stop at order " +
+                     std::to_string(exact::kCofactorStepsOrder) +
+                     ": larger minors are too long to follow. Try --steps=rows.");
+        return;
+    }
+    writeCofactorDeterminant(doc, steps);
+    if (steps.wanted == exact::Wanted::inverse) writeCofactorInverse(doc, steps);
+}
+
+void writeRowSteps(Writeup& doc, const exact::RowSteps& steps) {
+    const int n = steps.order;
+    if (n < 1) return;
+    if (steps.detail == exact::RowSteps::Detail::none) {
+        doc.sentence("Steps by rows are shown up to order " +
+                     std::to_string(exact::kRowStepsOrder) + ": at order " + std::to_string(n) +
+                     " they would take about " + std::to_string(linesAt(n)) + " lines.");
+        return;
+    }
+    doc.sentence(steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:"
+                                   : "The determinant by reduction to upper triangular form:");
+    if (steps.detail == exact::RowSteps::Detail::lastBlock) {
+        doc.sentence("The matrix is shown after the last column only, to keep the steps of order " +
+                     std::to_string(n) + " short.");
+    }
+    if (steps.gaussJordan && steps.start)
+        doc.display("[A \\mid I] = " + math::block(*steps.start, n));
+    for (const exact::PivotColumn& column : steps.columns) writeColumn(doc, column, steps);
+    if (!steps.columns.empty() && steps.columns.back().pivotRow) writeRowDeterminant(doc, steps);
+}
+
+void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wanted) {
+    doc.sentence(wanted == exact::Wanted::inverse ? "Results:" : "Result:");
+    doc.display("\\det A = " + math::number(result.determinant));
+    if (wanted != exact::Wanted::inverse) return;
+    if (!result.inverse) {
+        doc.sentence("The determinant is 0, so A has no inverse.");
+        return;
+    }
+    doc.matrixColumns(result.inverse->inverse.order());
+    doc.display("\\operatorname{adj}(A) = " + math::matrix(result.inverse->adjugate, "pmatrix"));
+    doc.display("A^{-1} = " + math::matrix(result.inverse->inverse, "pmatrix"));
+}
+
+}  // namespace present

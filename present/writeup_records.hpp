@@ -1,0 +1,29 @@
+// The records of a calculation laid out in a write-up: the source matrix, the working, the
+// results.
+//
+// Each function lays out one record in whichever format the Writeup was
+// made for, and computes nothing: what it shows is what the record holds.
+// A new record (another method's working, a check of the person's own
+// answer) gets a function of its own here.
+#pragma once
+
+#include <optional>
+
+#include "exact/matrix.hpp"
+#include "exact/steps.hpp"
+#include "present/writeup.hpp"
+
+namespace present {
+
+// The section of the `number`th matrix of the run (from 1): its heading and A.
+void writeSource(Writeup& doc, int number, const exact::Matrix& m);
+
+// The working by cofactors along the first row, or by row operations.
+void writeCofactorSteps(Writeup& doc, const exact::CofactorSteps& steps);
+void writeRowSteps(Writeup& doc, const exact::RowSteps& steps);
+
+// The results: det A and, when `wanted` is the inverse, adj(A) and A^{-1}
+// or that there is none.
+void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wanted);
+
+}  // namespace present
