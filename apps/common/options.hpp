@@ -1,6 +1,5 @@
 // The command line of both programs: --help, --version, --exact, --steps, --check and
-// --format, parsed with
-// getopt_long.
+// --format, parsed with getopt_long.
 #pragma once
 
 #include <optional>
