@@ -1,0 +1,484 @@
+// Determinant, adjugate and inverse from the matrix modulo many word-sized primes.
+//
+// As for Bareiss's elimination, each row of A is first multiplied by the
+// least common multiple of its denominators, which gives the integer matrix
+// B = D·A, and det A = det B / det D. Hadamard's inequality bounds det B,
+// and every (n-1)-minor of B, before any work (exact/estimate.hpp): |det B|
+// < 2^h. Modulo a prime p, det B is the product of the pivots of Gaussian
+// elimination on machine words, the same O(n³) steps as Bareiss's but on
+// words rather than on numbers that grow to n digits. Given det B modulo
+// primes whose product M exceeds 2^(h+1), the Chinese remainder theorem
+// gives det B modulo M, and since |det B| < M/2 that is det B itself, taken
+// between -M/2 and M/2. No answer is guessed: the number of primes follows
+// from the bound alone.
+//
+// The adjugate of B is det B · B⁻¹, which Gauss-Jordan elimination gives
+// modulo each prime where det B is not 0 modulo it; its entries are
+// (n-1)-minors of B, bounded in the same way. A prime that divides a
+// non-zero det B leaves no adjugate and is made up for by another. Then
+// adj A = det A · A⁻¹ = adj(B)·D / det D and A⁻¹ = adj(B)·D / det B, the
+// same values as Bareiss's elimination gives, in lowest terms.
+//
+// Primes are independent of each other, so they are shared among threads;
+// the caller's thread takes its share and tells the progress after each of
+// its primes.
+#include "exact/modular.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "exact/crt.hpp"
+#include "exact/estimate.hpp"
+#include "exact/modular_word.hpp"
+#include "matrix/options.hpp"
+#include "system/system.hpp"
+
+namespace exact {
+namespace {
+
+using modular::Field;
+using modular::Word;
+
+// Entries of B below this in magnitude are kept as words, and reduced
+// modulo each prime without the big-number library.
+constexpr std::int64_t kWordEntry = std::int64_t{1} << 61;
+
+// B = D·A row by row, and the row scales of D.
+struct Scaled {
+    std::size_t n = 0;
+    std::vector<Integer> cells;
+    std::vector<Integer> scales;
+    std::vector<std::int64_t> words;  // the cells again when each is a word; else empty
+};
+
+std::vector<std::int64_t> asWords(const std::vector<Integer>& cells) {
+    std::vector<std::int64_t> words;
+    words.reserve(cells.size());
+    const Integer least = -fromWord(kWordEntry), most = fromWord(kWordEntry);
+    for (const Integer& x : cells) {
+        if (x <= least || x >= most) return {};
+        const std::uint64_t r = modular::residue(x + most, 2 * kWordEntry);
+        words.push_back(static_cast<std::int64_t>(r) - kWordEntry);
+    }
+    return words;
+}
+
+Scaled scaledRows(const Matrix& m) {
+    Scaled b{.n = static_cast<std::size_t>(m.order()), .cells = {}, .scales = {}, .words = {}};
+    b.cells.reserve(b.n * b.n);
+    for (int i = 1; i <= m.order(); ++i) {
+        Integer scale = 1;
+        for (int j = 1; j <= m.order(); ++j) {
+            if (const Integer& den = denominatorOf(m(i, j)); den != 1) scale = lcm(scale, den);
+        }
+        for (int j = 1; j <= m.order(); ++j) {
+            Integer cell = numeratorOf(m(i, j));
+            if (scale != 1) cell *= scale / denominatorOf(m(i, j));
+            b.cells.push_back(std::move(cell));
+        }
+        b.scales.push_back(std::move(scale));
+    }
+    b.words = asWords(b.cells);
+    return b;
+}
+
+// B modulo p, each residue from 0 to p - 1.
+void reduce(const Scaled& b, Word p, std::vector<Word>& out) {
+    out.resize(b.cells.size());
+    if (b.words.empty()) {
+        for (std::size_t k = 0; k < out.size(); ++k)
+            out[k] = static_cast<Word>(modular::residue(b.cells[k], p));
+        return;
+    }
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const std::int64_t x = b.words[k];
+        const auto r = static_cast<Word>(static_cast<std::uint64_t>(x < 0 ? -x : x) % p);
+        out[k] = x >= 0 || r == 0 ? r : p - r;
+    }
+}
+
+// The first row from row k down with a non-zero entry in column k, brought
+// into row k; n when there is none.
+std::size_t pivotInto(std::vector<Word>& a, std::size_t n, std::size_t k) {
+    for (std::size_t i = k; i < n; ++i) {
+        if (a[i * n + k] == 0) continue;
+        if (i != k) {
+            std::swap_ranges(a.begin() + static_cast<std::ptrdiff_t>(i * n),
+                             a.begin() + static_cast<std::ptrdiff_t>(i * n + n),
+                             a.begin() + static_cast<std::ptrdiff_t>(k * n));
+        }
+        return i;
+    }
+    return n;
+}
+
+// Row -= factor·pivotRow over columns from..n-1; factor in Montgomery's
+// form, the rows' residues plain, so each product comes out plain.
+void subtractRow(const Field& f, Word* row, const Word* pivotRow, Word factor, std::size_t from,
+                 std::size_t n) noexcept {
+    for (std::size_t j = from; j < n; ++j) row[j] = f.subtractProduct(row[j], factor, pivotRow[j]);
+}
+
+// The product of the pivots as elimination finds them, with the sign of
+// the row swaps: the determinant modulo p.
+class PivotProduct {
+public:
+    explicit PivotProduct(const Field& f) noexcept : f_(f) {}
+    void take(Word pivot, bool swapped) noexcept {
+        value_ = f_.multiply(value_, f_.in(pivot));
+        negated_ = negated_ != swapped;
+    }
+    [[nodiscard]] Word value() const noexcept { return negated_ ? f_.subtract(0, value_) : value_; }
+
+private:
+    const Field& f_;
+    Word value_ = 1;
+    bool negated_ = false;
+};
+
+// det B modulo p by elimination below the pivots, destroying a.
+Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n) {
+    PivotProduct det{f};
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t r = pivotInto(a, n, k);
+        if (r == n) return 0;
+        const Word pivot = a[k * n + k];
+        det.take(pivot, r != k);
+        const Word inverse = f.inverse(f.in(pivot));  // in Montgomery's form
+        for (std::size_t i = k + 1; i < n; ++i) {
+            Word* row = &a[i * n];
+            if (row[k] == 0) continue;
+            subtractRow(f, row, &a[k * n], f.in(f.multiply(row[k], inverse)), k + 1, n);
+        }
+    }
+    return det.value();
+}
+
+void swapColumns(std::vector<Word>& a, std::size_t n, std::size_t c, std::size_t d) noexcept {
+    for (std::size_t i = 0; i < n; ++i) std::swap(a[i * n + c], a[i * n + d]);
+}
+
+// Column k of the inverse replaces column k of the matrix as row k, scaled
+// to its pivot 1, is cleared from every other row (the pivot's place
+// standing for the identity's column).
+void clearColumn(const Field& f, std::vector<Word>& a, std::size_t n, std::size_t k) noexcept {
+    Word* pivotRow = &a[k * n];
+    const Word inverse = f.inverse(f.in(pivotRow[k]));
+    pivotRow[k] = 1;
+    for (std::size_t j = 0; j < n; ++j) pivotRow[j] = f.multiply(pivotRow[j], inverse);
+    for (std::size_t i = 0; i < n; ++i) {
+        Word* row = &a[i * n];
+        if (i == k || row[k] == 0) continue;
+        const Word factor = f.in(row[k]);
+        row[k] = 0;
+        subtractRow(f, row, pivotRow, factor, 0, n);
+    }
+}
+
+// det B modulo p, and a replaced by adj B = det B · B⁻¹ modulo p when that
+// is not 0: Gauss-Jordan elimination in place, whose row swaps come back
+// as column swaps at the end, in the reverse order.
+Word adjugateModulo(const Field& f, std::vector<Word>& a, std::size_t n) {
+    PivotProduct det{f};
+    std::vector<std::size_t> swappedWith(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        swappedWith[k] = pivotInto(a, n, k);
+        if (swappedWith[k] == n) return 0;
+        det.take(a[k * n + k], swappedWith[k] != k);
+        clearColumn(f, a, n, k);
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        if (swappedWith[k] != k) swapColumns(a, n, k, swappedWith[k]);
+    }
+    const Word scale = f.in(det.value());
+    for (Word& x : a) x = f.multiply(x, scale);
+    return det.value();
+}
+
+// What one prime gives.
+struct Residues {
+    Word prime = 0;
+    Word determinant = 0;  // det B modulo the prime
+    // adj B modulo the prime, row by row; empty unless it was asked for
+    // and det B is not 0 modulo the prime.
+    std::vector<Word> adjugate;
+};
+
+Residues modulo(const Scaled& b, Word prime, bool adjugate) {
+    const Field f{prime};
+    Residues r{.prime = prime, .determinant = 0, .adjugate = {}};
+    std::vector<Word> a;
+    reduce(b, prime, a);
+    if (!adjugate) {
+        r.determinant = determinantModulo(f, a, b.n);
+        return r;
+    }
+    r.determinant = adjugateModulo(f, a, b.n);
+    if (r.determinant != 0) r.adjugate = std::move(a);
+    return r;
+}
+
+// The integer x with |x| < M/2, M the product of the primes, from its
+// residues, by Garner's mixed-radix form x = v0 + v1·p0 + v2·p0·p1 + ...
+// mod M, whose digits come from word steps alone; the big number is made
+// once, by Horner's rule.
+class Reconstruction {
+public:
+    explicit Reconstruction(std::vector<Word> primes);
+    // r: the residues, one per prime, used as scratch.
+    [[nodiscard]] Integer operator()(std::vector<Word>& r) const;
+
+private:
+    std::vector<Word> primes_;
+    std::vector<Field> fields_;
+    std::vector<Word> inverses_;  // [i·k + j]: 1/p_j modulo p_i in Montgomery's form, j < i
+    Integer modulus_ = 1;
+    Integer half_;
+};
+
+Reconstruction::Reconstruction(std::vector<Word> primes) : primes_(std::move(primes)) {
+    const std::size_t k = primes_.size();
+    inverses_.resize(k * k);
+    fields_.reserve(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        const Field& f = fields_.emplace_back(primes_[i]);
+        for (std::size_t j = 0; j < i; ++j)
+            inverses_[i * k + j] = f.inverse(f.in(primes_[j] % primes_[i]));
+        modular::multiplyAdd(modulus_, primes_[i], 0);
+    }
+    half_ = modulus_ / 2;
+}
+
+// Every prime lies between 2^(kPrimeBits-1) and 2^kPrimeBits, so a digit
+// v_j < p_j is below 2·p_i and one subtraction reduces it modulo p_i.
+Integer Reconstruction::operator()(std::vector<Word>& r) const {
+    const std::size_t k = primes_.size();
+    for (std::size_t i = 1; i < k; ++i) {
+        const Field& f = fields_[i];
+        const Word p = primes_[i];
+        Word t = r[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Word v = r[j] >= p ? r[j] - p : r[j];
+            t = f.multiply(f.subtract(t, v), inverses_[i * k + j]);
+        }
+        r[i] = t;
+    }
+    Integer x = 0;
+    for (std::size_t i = k; i-- > 0;) modular::multiplyAdd(x, primes_[i], r[i]);
+    if (x > half_) x -= modulus_;
+    return x;
+}
+
+// Tells a watcher the share of the work done, each prime one piece; ends
+// the watch however the calculation ends.
+class Watch {
+public:
+    Watch(mat::Progress* progress, double total) noexcept : progress_(progress), total_(total) {}
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch() {
+        if (progress_ != nullptr) progress_->finish();
+    }
+    void reached(double done) noexcept {
+        if (progress_ != nullptr && total_ > 0) progress_->advance(std::min(done / total_, 1.0));
+    }
+
+private:
+    mat::Progress* progress_;
+    double total_;
+};
+
+// Runs work(i) for every i below count on up to `threads` threads, the
+// caller's among them, which calls tick() after each of its own pieces (a
+// watcher is told only from the thread that asked). A thread that cannot
+// be started leaves its share to the others. The first exception any
+// thread meets stops the rest and is thrown again once all have stopped.
+template <class Work, class Tick>
+void shareOut(std::size_t count, unsigned threads, const Work& work, const Tick& tick) {
+    std::atomic<std::size_t> next{0};
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto loop = [&](bool caller) {
+        try {
+            for (std::size_t i = next++; i < count; i = next++) {
+                work(i);
+                if (caller) tick();
+            }
+        } catch (...) {
+            const std::lock_guard lock{failing};
+            if (!failure) failure = std::current_exception();
+            next = count;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t wanted = std::min<std::size_t>(threads, count);
+        helpers.reserve(wanted);
+        for (std::size_t t = 1; t < wanted; ++t) {
+            try {
+                helpers.emplace_back(loop, false);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        loop(true);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+// The primes taken so far and what each gave.
+class Run {
+public:
+    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch) noexcept
+        : b_(b), adjugate_(adjugate), threads_(threads), watch_(watch) {}
+
+    // B modulo `count` more primes.
+    void take(std::size_t count) {
+        const std::size_t first = found_.size();
+        found_.resize(first + count);
+        for (std::size_t i = first; i < found_.size(); ++i) found_[i].prime = primes_.next();
+        std::atomic<std::size_t> done{first};
+        shareOut(
+            count, threads_,
+            [&](std::size_t i) {
+                Residues& r = found_[first + i];
+                r = modulo(b_, r.prime, adjugate_);
+                ++done;
+            },
+            [&] { watch_.reached(static_cast<double>(done.load())); });
+    }
+
+    // det B from every prime taken.
+    [[nodiscard]] Integer determinant() const {
+        std::vector<Word> primes, r;
+        for (const Residues& x : found_) {
+            primes.push_back(x.prime);
+            r.push_back(x.determinant);
+        }
+        return Reconstruction{std::move(primes)}(r);
+    }
+
+    // The primes that gave an adjugate.
+    [[nodiscard]] std::vector<const Residues*> withAdjugate() const {
+        std::vector<const Residues*> kept;
+        for (const Residues& x : found_) {
+            if (!x.adjugate.empty()) kept.push_back(&x);
+        }
+        return kept;
+    }
+
+private:
+    const Scaled& b_;
+    bool adjugate_;
+    unsigned threads_;
+    Watch& watch_;
+    modular::Primes primes_;
+    std::vector<Residues> found_;
+};
+
+// Enough primes for a number below 2^bits in magnitude: their product is
+// above 2^(bits + 1).
+std::size_t primesFor(double bits) {
+    return static_cast<std::size_t>(std::ceil((bits + 2) / modular::kBitsPerPrime));
+}
+
+unsigned threadsOf(const Options& options) {
+    return options.threads != 0 ? options.threads : sys::usableCpus();
+}
+
+// Bareiss's footprint with the residues: its grid already counts B, the
+// results and one step's temporaries at their largest, and the residues of
+// `matrices` matrices of words come on top.
+bool fits(std::size_t bareiss, std::size_t n, std::size_t matrices, std::size_t memoryBound) {
+    const double words = static_cast<double>(n) * static_cast<double>(n) *
+                         static_cast<double>(matrices) * sizeof(Word);
+    const double room = static_cast<double>(roomInMemory(memoryBound));
+    return static_cast<double>(bareiss) + words <= room;
+}
+
+Integer product(const std::vector<Integer>& factors) {
+    Integer p = 1;
+    for (const Integer& f : factors) p *= f;
+    return p;
+}
+
+// adj A and A⁻¹ from adj B modulo the primes that gave it: adj B·D over
+// det D and over det B.
+Inverse inverseOf(const Scaled& b, const std::vector<const Residues*>& kept, const Integer& det,
+                  const Integer& scale, std::size_t memoryBound) {
+    const int order = static_cast<int>(b.n);
+    Inverse inv{Matrix{order, memoryBound}, Matrix{order, memoryBound}};
+    std::vector<Word> primes;
+    for (const Residues* x : kept) primes.push_back(x->prime);
+    const Reconstruction rebuild{std::move(primes)};
+    std::vector<Word> r(kept.size());
+    for (std::size_t e = 0; e < b.n * b.n; ++e) {
+        for (std::size_t k = 0; k < kept.size(); ++k) r[k] = kept[k]->adjugate[e];
+        Integer scaled = rebuild(r);
+        if (const Integer& s = b.scales[e % b.n]; s != 1) scaled *= s;
+        const int i = static_cast<int>(e / b.n) + 1, j = static_cast<int>(e % b.n) + 1;
+        setRatio(inv.inverse(i, j), scaled, det);
+        if (scale == 1) {
+            setInteger(inv.adjugate(i, j), scaled);
+        } else {
+            setRatio(inv.adjugate(i, j), scaled, scale);
+        }
+    }
+    return inv;
+}
+
+}  // namespace
+
+std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options) {
+    const auto n = static_cast<std::size_t>(m.order());
+    if (n == 0) return Rational{0};
+    const std::size_t count = primesFor(minorBits(m)[n]);
+    const unsigned threads = threadsOf(options);
+    if (!fits(footprint(m).determinant, n, threads + 1, options.memoryBound)) return std::nullopt;
+    Watch watch{options.progress, static_cast<double>(count)};
+    const Scaled b = scaledRows(m);
+    Run run{b, false, threads, watch};
+    run.take(count);
+    Rational d = ratio(run.determinant(), product(b.scales));
+    watch.reached(static_cast<double>(count));
+    return d;
+}
+
+std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
+    const auto n = static_cast<std::size_t>(m.order());
+    if (n == 0) return Solution{0, std::nullopt};
+    const std::vector<double> bits = minorBits(m);
+    const std::size_t forAdjugate = primesFor(bits[n - 1]);
+    const std::size_t count = std::max(primesFor(bits[n]), forAdjugate);
+    const unsigned threads = threadsOf(options);
+    if (!fits(footprint(m).solve, n, threads + forAdjugate + 1, options.memoryBound))
+        return std::nullopt;
+    // Putting the adjugate together takes about as long as a few primes.
+    const double rebuilding = static_cast<double>(count) / 8;
+    Watch watch{options.progress, static_cast<double>(count) + rebuilding};
+    const Scaled b = scaledRows(m);
+    Run run{b, true, threads, watch};
+    run.take(count);
+    const Integer det = run.determinant();
+    if (isZero(det)) return Solution{0, std::nullopt};
+    // A prime that divides det B gave no adjugate: others take its place.
+    while (run.withAdjugate().size() < forAdjugate)
+        run.take(forAdjugate - run.withAdjugate().size());
+    const Integer scale = product(b.scales);
+    Solution result{ratio(det, scale),
+                    inverseOf(b, run.withAdjugate(), det, scale, options.memoryBound)};
+    watch.reached(static_cast<double>(count) + rebuilding);
+    return result;
+}
+
+}  // namespace exact
