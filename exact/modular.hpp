@@ -21,7 +21,8 @@ namespace exact {
 [[nodiscard]] std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options);
 [[nodiscard]] std::optional<Solution> modularSolve(const Matrix& m, const Options& options);
 
-// Whether the multimodular engine is the faster one for m.
-[[nodiscard]] bool preferModular(const Matrix& m) noexcept;
+// Whether the multimodular engine is the faster one for m's determinant,
+// or for its inverse as well.
+[[nodiscard]] bool preferModular(const Matrix& m, bool inverse) noexcept;
 
 }  // namespace exact
