@@ -122,11 +122,12 @@ std::size_t pivotInto(std::vector<Word>& a, std::size_t n, std::size_t k) {
     return n;
 }
 
-// Row -= factor·pivotRow over columns from..n-1; factor in Montgomery's
-// form, the rows' residues plain, so each product comes out plain.
+// Row -= factor·pivotRow over columns from..n-1, all plain residues.
 void subtractRow(const Field& f, Word* row, const Word* pivotRow, Word factor, std::size_t from,
                  std::size_t n) noexcept {
-    for (std::size_t j = from; j < n; ++j) row[j] = f.subtractProduct(row[j], factor, pivotRow[j]);
+    const Field::Prepared prepared = f.prepare(factor);
+    for (std::size_t j = from; j < n; ++j)
+        row[j] = f.subtract(row[j], f.multiply(prepared, pivotRow[j]));
 }
 
 // The product of the pivots as elimination finds them, with the sign of
@@ -154,11 +155,11 @@ Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n) {
         if (r == n) return 0;
         const Word pivot = a[k * n + k];
         det.take(pivot, r != k);
-        const Word inverse = f.inverse(f.in(pivot));  // in Montgomery's form
+        const Field::Prepared inverse = f.prepare(f.out(f.inverse(f.in(pivot))));
         for (std::size_t i = k + 1; i < n; ++i) {
             Word* row = &a[i * n];
             if (row[k] == 0) continue;
-            subtractRow(f, row, &a[k * n], f.in(f.multiply(row[k], inverse)), k + 1, n);
+            subtractRow(f, row, &a[k * n], f.multiply(inverse, row[k]), k + 1, n);
         }
     }
     return det.value();
@@ -173,13 +174,13 @@ void swapColumns(std::vector<Word>& a, std::size_t n, std::size_t c, std::size_t
 // standing for the identity's column).
 void clearColumn(const Field& f, std::vector<Word>& a, std::size_t n, std::size_t k) noexcept {
     Word* pivotRow = &a[k * n];
-    const Word inverse = f.inverse(f.in(pivotRow[k]));
+    const Field::Prepared inverse = f.prepare(f.out(f.inverse(f.in(pivotRow[k]))));
     pivotRow[k] = 1;
-    for (std::size_t j = 0; j < n; ++j) pivotRow[j] = f.multiply(pivotRow[j], inverse);
+    for (std::size_t j = 0; j < n; ++j) pivotRow[j] = f.multiply(inverse, pivotRow[j]);
     for (std::size_t i = 0; i < n; ++i) {
         Word* row = &a[i * n];
         if (i == k || row[k] == 0) continue;
-        const Word factor = f.in(row[k]);
+        const Word factor = row[k];
         row[k] = 0;
         subtractRow(f, row, pivotRow, factor, 0, n);
     }

@@ -43,9 +43,22 @@ public:
     [[nodiscard]] Word subtract(Word a, Word b) const noexcept {
         return a >= b ? a - b : a + (p_ - b);
     }
-    // x - a·b, the elimination's step.
-    [[nodiscard]] Word subtractProduct(Word x, Word a, Word b) const noexcept {
-        return subtract(x, multiply(a, b));
+    // A factor made ready for many products with plain residues (Shoup's
+    // way): with w = floor(factor·R / p), factor·x - floor(w·x / R)·p is
+    // factor·x mod p or that plus p, so one high product and two low ones
+    // do what Montgomery's reduction does with two high ones.
+    struct Prepared {
+        Word factor;
+        Word quotient;  // w
+    };
+    [[nodiscard]] Prepared prepare(Word factor) const noexcept {
+        return {factor, static_cast<Word>((Wide{factor} << kWordBits) / p_)};
+    }
+    // factor·x mod p, for plain residues factor and x.
+    [[nodiscard]] Word multiply(const Prepared& f, Word x) const noexcept {
+        const auto q = static_cast<Word>((Wide{f.quotient} * x) >> kWordBits);
+        const Word r = static_cast<Word>(f.factor * x - q * p_);
+        return r >= p_ ? r - p_ : r;
     }
     [[nodiscard]] Word inverse(Word a) const noexcept;  // a is not 0
     [[nodiscard]] Word power(Word a, Word exponent) const noexcept;
