@@ -413,28 +413,55 @@ Integer product(const std::vector<Integer>& factors) {
     return p;
 }
 
-// adj A and A⁻¹ from adj B modulo the primes that gave it: adj B·D over
-// det D and over det B.
-Inverse inverseOf(const Scaled& b, const std::vector<const Residues*>& kept, const Integer& det,
-                  const Integer& scale, std::size_t memoryBound) {
-    const int order = static_cast<int>(b.n);
-    Inverse inv{Matrix{order, memoryBound}, Matrix{order, memoryBound}};
-    std::vector<Word> primes;
-    for (const Residues* x : kept) primes.push_back(x->prime);
-    const Reconstruction rebuild{std::move(primes)};
-    std::vector<Word> r(kept.size());
-    for (std::size_t e = 0; e < b.n * b.n; ++e) {
-        for (std::size_t k = 0; k < kept.size(); ++k) r[k] = kept[k]->adjugate[e];
-        Integer scaled = rebuild(r);
-        if (const Integer& s = b.scales[e % b.n]; s != 1) scaled *= s;
-        const int i = static_cast<int>(e / b.n) + 1, j = static_cast<int>(e % b.n) + 1;
-        setRatio(inv.inverse(i, j), scaled, det);
-        if (scale == 1) {
-            setInteger(inv.adjugate(i, j), scaled);
-        } else {
-            setRatio(inv.adjugate(i, j), scaled, scale);
+// Row i of adj A and A⁻¹ from adj B modulo the primes that gave it:
+// adj B·D over det D and over det B.
+struct Rows {
+    const Scaled& b;
+    const Reconstruction& rebuild;
+    const std::vector<const Residues*>& kept;
+    const Integer& det;
+    const Integer& scale;  // det D
+
+    void fill(Inverse& inv, std::size_t i) const {
+        std::vector<Word> r(kept.size());
+        Integer scaled;
+        for (std::size_t j = 0; j < b.n; ++j) {
+            for (std::size_t k = 0; k < kept.size(); ++k) r[k] = kept[k]->adjugate[i * b.n + j];
+            scaled = rebuild(r);
+            if (const Integer& s = b.scales[j]; s != 1) scaled *= s;
+            const int row = static_cast<int>(i) + 1, column = static_cast<int>(j) + 1;
+            setRatio(inv.inverse(row, column), scaled, det);
+            if (scale == 1) {
+                setInteger(inv.adjugate(row, column), scaled);
+            } else {
+                setRatio(inv.adjugate(row, column), scaled, scale);
+            }
         }
     }
+};
+
+std::vector<Word> primesOf(const std::vector<const Residues*>& kept) {
+    std::vector<Word> primes;
+    for (const Residues* x : kept) primes.push_back(x->prime);
+    return primes;
+}
+
+// adj A and A⁻¹, the rows shared among the threads as the primes were:
+// reducing each entry of the inverse to lowest terms takes a gcd, which
+// is most of this work. rowsDone is told the share of the rows done.
+template <class Tick>
+Inverse inverseOf(const Rows& rows, std::size_t memoryBound, unsigned threads,
+                  const Tick& rowsDone) {
+    const std::size_t n = rows.b.n;
+    Inverse inv{Matrix{static_cast<int>(n), memoryBound}, Matrix{static_cast<int>(n), memoryBound}};
+    std::atomic<std::size_t> done{0};
+    shareOut(
+        n, threads,
+        [&](std::size_t i) {
+            rows.fill(inv, i);
+            ++done;
+        },
+        [&] { rowsDone(static_cast<double>(done.load()) / static_cast<double>(n)); });
     return inv;
 }
 
@@ -464,8 +491,8 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const unsigned threads = threadsOf(options);
     if (!fits(footprint(m).solve, n, threads + forAdjugate + 1, options.memoryBound))
         return std::nullopt;
-    // Putting the adjugate together takes about as long as a few primes.
-    const double rebuilding = static_cast<double>(count) / 8;
+    // Putting the adjugate together takes about as long as a third of the primes.
+    const double rebuilding = static_cast<double>(count) / 3;
     Watch watch{options.progress, static_cast<double>(count) + rebuilding};
     const Scaled b = scaledRows(m);
     Run run{b, true, threads, watch};
@@ -476,9 +503,15 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     while (run.withAdjugate().size() < forAdjugate)
         run.take(forAdjugate - run.withAdjugate().size());
     const Integer scale = product(b.scales);
+    const std::vector<const Residues*> kept = run.withAdjugate();
+    const Reconstruction rebuild{primesOf(kept)};
+    const Rows rows{.b = b, .rebuild = rebuild, .kept = kept, .det = det, .scale = scale};
+    const auto primesDone = static_cast<double>(count);
     Solution result{ratio(det, scale),
-                    inverseOf(b, run.withAdjugate(), det, scale, options.memoryBound)};
-    watch.reached(static_cast<double>(count) + rebuilding);
+                    inverseOf(rows, options.memoryBound, threads, [&](double share) {
+                        watch.reached(primesDone + share * rebuilding);
+                    })};
+    watch.reached(primesDone + rebuilding);  // the helpers' last rows too
     return result;
 }
 
