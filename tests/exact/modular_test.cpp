@@ -147,7 +147,9 @@ TEST(ModularEngine, TellsItsProgressPerPrimeUpToTheWholeAndFinishesOnce) {
         (void)modularSolve(m, {.progress = &solution, .threads = threads});
         for (const Shares* s : {&determinant, &solution}) {
             EXPECT_EQ(s->finished, 1);
-            ASSERT_GE(s->seen.size(), 2u);
+            // With a helper, the helper may take every prime before the
+            // caller's thread takes one: then only the end is told.
+            ASSERT_GE(s->seen.size(), threads == 1 ? 3u : 1u);
             EXPECT_TRUE(std::is_sorted(s->seen.begin(), s->seen.end()));
             EXPECT_GT(s->seen.front(), 0.0);
             EXPECT_EQ(s->seen.back(), 1.0);
