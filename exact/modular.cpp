@@ -39,6 +39,7 @@
 
 #include "exact/crt.hpp"
 #include "exact/estimate.hpp"
+#include "exact/modular_divisor.hpp"
 #include "exact/modular_elimination.hpp"
 #include "exact/modular_word.hpp"
 #include "matrix/options.hpp"
@@ -244,8 +245,9 @@ void shareOut(std::size_t count, unsigned threads, const Work& work, const Tick&
 // The primes taken so far and what each gave.
 class Run {
 public:
-    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch) noexcept
-        : b_(b), adjugate_(adjugate), threads_(threads), watch_(watch) {}
+    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch,
+        modular::Primes primes = {}) noexcept
+        : b_(b), adjugate_(adjugate), threads_(threads), watch_(watch), primes_(primes) {}
 
     // B modulo `count` more primes.
     void take(std::size_t count) {
@@ -272,6 +274,8 @@ public:
         }
         return Reconstruction{std::move(primes)}(r);
     }
+
+    [[nodiscard]] const std::vector<Residues>& found() const noexcept { return found_; }
 
     // The primes that gave an adjugate.
     [[nodiscard]] std::vector<const Residues*> withAdjugate() const {
@@ -371,17 +375,64 @@ Inverse inverseOf(const Rows& rows, std::size_t memoryBound, unsigned threads,
 
 }  // namespace
 
+namespace {
+
+// Below this order the lifting costs more than the primes it spares.
+constexpr std::size_t kLiftFrom = 40;
+
+// det B = d·c, d from the lifting and |c| < 2^bits / d, c from the
+// lifting's prime and as many more as its size asks (each prime q gives
+// c ≡ det B / d, skipped in the rare case that q divides d). Nothing when
+// B does not suit the lifting, or is singular modulo its prime.
+std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<double>& bits,
+                                            unsigned threads, Watch& watch, double total) {
+    if (b.n < kLiftFrom || b.words.empty() || !modular::liftable(b.words, b.n)) return std::nullopt;
+    modular::Primes primes;
+    const Word first = primes.next();
+    const auto divisor = modular::determinantDivisor(b.words, b.n, first, bits[b.n - 1], bits[b.n]);
+    if (!divisor) return std::nullopt;
+    watch.reached(total / 2);
+    const double rest = std::max(0.0, bits[b.n] - log2Magnitude(divisor->value) + 1);
+    const std::size_t count = primesFor(rest);
+    std::vector<Word> used{first};
+    std::vector<Word> residues{Field{first}.multiply(
+        divisor->determinant, Field{first}.inverse(Field{first}.in(
+                                  static_cast<Word>(modular::residue(divisor->value, first)))))};
+    Run run{b, false, threads, watch, primes};
+    while (used.size() < count) {
+        const std::size_t from = run.found().size();
+        run.take(count - used.size());
+        for (std::size_t k = from; k < run.found().size(); ++k) {
+            const Residues& r = run.found()[k];
+            const Field f{r.prime};
+            const auto d = static_cast<Word>(modular::residue(divisor->value, r.prime));
+            if (d == 0) continue;
+            used.push_back(r.prime);
+            residues.push_back(f.multiply(r.determinant, f.inverse(f.in(d))));
+        }
+    }
+    return divisor->value * Reconstruction{std::move(used)}(residues);
+}
+
+}  // namespace
+
 std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Rational{0};
-    const std::size_t count = primesFor(minorBits(m)[n]);
+    const std::vector<double> bits = minorBits(m);
+    const std::size_t count = primesFor(bits[n]);
     const unsigned threads = threadsOf(options);
     if (!fits(footprint(m).determinant, n, threads + 1, options.memoryBound)) return std::nullopt;
     Watch watch{options.progress, static_cast<double>(count)};
     const Scaled b = scaledRows(m);
-    Run run{b, false, threads, watch};
-    run.take(count);
-    Rational d = ratio(run.determinant(), product(b.scales));
+    std::optional<Integer> det =
+        determinantByDivisor(b, bits, threads, watch, static_cast<double>(count));
+    if (!det) {
+        Run run{b, false, threads, watch};
+        run.take(count);
+        det = run.determinant();
+    }
+    Rational d = ratio(*det, product(b.scales));
     watch.reached(static_cast<double>(count));
     return d;
 }

@@ -19,9 +19,11 @@ namespace exact::modular {
 #if defined(__SIZEOF_INT128__)
 using Word = std::uint64_t;
 __extension__ using Wide = unsigned __int128;
+__extension__ using SignedWide = __int128;
 #else
 using Word = std::uint32_t;
 using Wide = std::uint64_t;
+using SignedWide = std::int64_t;
 #endif
 
 constexpr int kWordBits = 8 * sizeof(Word);

@@ -116,6 +116,39 @@ TEST(ModularEngine, AgreesWhenTheDeterminantIsAMultipleOfItsOwnPrimes) {
     }
 }
 
+// L·middle·U with unit triangular L and U (entries -2..2) mixing it through.
+Matrix mixed(const Matrix& middle, std::mt19937& random) {
+    const int n = middle.order();
+    Matrix lower = test::identity(n), upper = test::identity(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j < i; ++j) {
+            lower(i, j) = static_cast<int>(random() % 5) - 2;
+            upper(j, i) = static_cast<int>(random() % 5) - 2;
+        }
+    }
+    return product(product(lower, middle), upper);
+}
+
+// From order 40 a divisor of det B comes from one system solved exactly by
+// lifting, and is the largest of B's invariant factors: with a diagonal
+// diag(1, 2, ..., 2, 6) inside, the rest (2^k) takes primes of its own;
+// and where the lifting's prime divides det B, or the entries are large,
+// the answers stay the same.
+TEST(ModularEngine, AgreesWhereTheLiftingFindsOnlyPartOfTheDeterminant) {
+    std::mt19937 random(36);
+    const Integer first = fromWord(modular::Primes{}.next());
+    for (const int n : {40, 45, 61}) {
+        Matrix middle = test::identity(n);
+        for (int i = 2; i <= n; ++i) middle(i, i) = i == n ? 6 : 2;
+        expectSameAsBareiss(mixed(middle, random), 1 + n % 2, "invariant factors 1, 2, ..., 6");
+        middle = test::identity(n);
+        middle(n, n) = first * 3;
+        expectSameAsBareiss(mixed(middle, random), 2, "det 3 times the lifting's prime");
+    }
+    expectSameAsBareiss(wideMatrix(44, random, 40), 2, "40-bit entries");
+    expectSameAsBareiss(wideMatrix(41, random, 63), 1, "63-bit entries");
+}
+
 // Between the two engines' footprints the multimodular one declines and
 // the choice falls back to Bareiss's, which still fits, with its answer.
 TEST(ModularEngine, DeclinesWhereOnlyBareissFits) {
