@@ -93,7 +93,7 @@ void solveOrders(benchmark::internal::Benchmark* b) {
 }
 
 // Around the crossover, the multimodular engine on one thread.
-constexpr int kCrossoverOrders[] = {8, 12, 16, 20, 24, 32};
+constexpr int kCrossoverOrders[] = {8, 12, 16, 20, 24, 32, 40, 48, 60};
 
 void crossover(benchmark::internal::Benchmark* b) {
     for (const int n : kCrossoverOrders) b->Arg(n);
