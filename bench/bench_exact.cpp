@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exact/matrix.hpp"
+#include "exact/modular.hpp"
 #include "exact/steps.hpp"
 #include "present/steps_text.hpp"
 
@@ -35,6 +36,31 @@ void exactSolve(benchmark::State& state) {
     state.SetLabel(std::string{exact::backendName()});
 }
 
+// Each engine alone on one thread, for the choice between them
+// (exact/choice.cpp): where the multimodular one starts to win.
+void bareissDeterminant(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(exact::bareissDeterminant(m, {}));
+}
+
+void bareissSolve(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(exact::bareissSolve(m, {}));
+}
+
+// The multimodular engine on range(1) threads.
+void modularDeterminant(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    const exact::Options options{.threads = static_cast<unsigned>(state.range(1))};
+    for (auto _ : state) benchmark::DoNotOptimize(exact::modularDeterminant(m, options));
+}
+
+void modularSolve(benchmark::State& state) {
+    const exact::Matrix m = sample(static_cast<int>(state.range(0)));
+    const exact::Options options{.threads = static_cast<unsigned>(state.range(1))};
+    for (auto _ : state) benchmark::DoNotOptimize(exact::modularSolve(m, options));
+}
+
 // What --steps adds to kavrel's calculation: the working recorded and laid
 // out as text, by each method; compare with exactSolve at the same order.
 void cofactorStepsText(benchmark::State& state) {
@@ -55,14 +81,43 @@ void rowStepsText(benchmark::State& state) {
 
 }  // namespace
 
-// The orders the exact mode is used at.
+// The orders the exact mode is used at, and beyond.
 void orders(benchmark::internal::Benchmark* b) {
-    for (const int n : {10, 20, 40, 60, 100}) b->Arg(n);
+    for (const int n : {10, 20, 40, 60, 100, 200, 400}) b->Arg(n);
     b->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(exactSolve)->Apply(orders);
+void solveOrders(benchmark::internal::Benchmark* b) {
+    for (const int n : {10, 20, 40, 60, 100, 200}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+// Around the crossover, the multimodular engine on one thread.
+constexpr int kCrossoverOrders[] = {8, 12, 16, 20, 24, 32, 40, 48, 60};
+
+void crossover(benchmark::internal::Benchmark* b) {
+    for (const int n : kCrossoverOrders) b->Arg(n);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+void crossoverOnOneThread(benchmark::internal::Benchmark* b) {
+    for (const int n : kCrossoverOrders) b->Args({n, 1});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+void threads(benchmark::internal::Benchmark* b) {
+    for (const int n : {100, 200}) {
+        for (const int t : {1, 2}) b->Args({n, t});
+    }
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(exactSolve)->Apply(solveOrders);
 BENCHMARK(exactDeterminant)->Apply(orders);
+BENCHMARK(bareissDeterminant)->Apply(crossover);
+BENCHMARK(modularDeterminant)->Apply(crossoverOnOneThread)->Apply(threads);
+BENCHMARK(bareissSolve)->Apply(crossover);
+BENCHMARK(modularSolve)->Apply(crossoverOnOneThread)->Apply(threads);
 BENCHMARK(exactSolve)->Arg(6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(cofactorStepsText)->Arg(4)->Arg(6)->Arg(7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rowStepsText)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);

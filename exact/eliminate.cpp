@@ -24,6 +24,7 @@
 
 #include "exact/estimate.hpp"
 #include "exact/matrix.hpp"
+#include "exact/modular.hpp"
 #include "matrix/options.hpp"
 
 namespace exact {
@@ -199,7 +200,7 @@ Integer product(const std::vector<Integer>& factors) {
 
 }  // namespace
 
-Rational determinant(const Matrix& m, const Options& options) {
+Rational bareissDeterminant(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return 0;
     requireRoom(footprint(m).determinant, options.memoryBound);
@@ -211,7 +212,7 @@ Rational determinant(const Matrix& m, const Options& options) {
     return d;
 }
 
-Solution solve(const Matrix& m, const Options& options) {
+Solution bareissSolve(const Matrix& m, const Options& options) {
     const int order = m.order();
     const auto n = static_cast<std::size_t>(order);
     if (n == 0) return {0, std::nullopt};

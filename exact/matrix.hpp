@@ -45,6 +45,10 @@ private:
 struct Options {
     std::size_t memoryBound = SIZE_MAX;
     mat::Progress* progress = nullptr;  // told the share done, ending at 1; nothing when null
+    // Threads for the large orders, which are worked out modulo many primes
+    // at once; 0: as many as the CPUs this process may run on. Any count
+    // gives the same results.
+    unsigned threads = 0;
 };
 
 // The determinant by fraction-free elimination; 0 for an order below 1, as

@@ -135,5 +135,36 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgressLineAtTheEnd,
                                     std::get<1>(info.param).name;
                          });
 
+// A random integer matrix (entries -9..9) whose exact inverse takes kavrel
+// several seconds: it is worked out modulo many primes, on both threads,
+// and the progress line still goes up prime by prime and is erased at the end.
+std::string randomFile(int order) {
+    std::string text = std::to_string(order) + "\n";
+    unsigned state = 1;
+    for (int i = 0; i < order * order; ++i) {
+        state = state * 1103515245u + 12345u;
+        text += std::to_string(static_cast<int>((state >> 16) % 19) - 9) + " ";
+    }
+    return text + "\n";
+}
+
+TEST(ExactProgressLine, IsErasedWhenCtrlCEndsAMultimodularInverse) {
+    if (underEmulator()) GTEST_SKIP() << "timed natively";
+    PtySession session{
+        Program::kavrel,
+        {.input = Input::file, .inputText = randomFile(300), .arguments = {"--exact"}}};
+    ASSERT_TRUE(session.expect("computing: "));
+    session.type("\x03");
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::bySignal(SIGINT));
+    const std::string screen = session.transcript();
+    const std::size_t at = screen.rfind("computing: ");
+    ASSERT_NE(at, std::string::npos) << escaped(screen, true);
+    EXPECT_TRUE(
+        std::regex_match(screen.substr(at), std::regex{"computing: [0-9]+%(\\^C)?\r\x1b\\[K"}))
+        << escaped(screen.substr(at));
+    EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -1,0 +1,18 @@
+// Internal to exact/: the two big-number steps of the multimodular engine,
+// an integer reduced modulo a word and an integer built up word by word.
+// crt_gmp.cpp or crt_boost.cpp defines them, as CMake chose the backend.
+#pragma once
+
+#include <cstdint>
+
+#include "exact/number.hpp"
+
+namespace exact::modular {
+
+// x mod m, from 0 to m - 1, for m > 0 below 2^63.
+[[nodiscard]] std::uint64_t residue(const Integer& x, std::uint64_t m);
+
+// x = x·factor + addend.
+void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend);
+
+}  // namespace exact::modular

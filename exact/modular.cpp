@@ -1,0 +1,476 @@
+// Determinant, adjugate and inverse from the matrix modulo many word-sized primes.
+//
+// As for Bareiss's elimination, each row of A is first multiplied by the
+// least common multiple of its denominators, which gives the integer matrix
+// B = D·A, and det A = det B / det D. Hadamard's inequality bounds det B,
+// and every (n-1)-minor of B, before any work (exact/estimate.hpp): |det B|
+// < 2^h. Modulo a prime p, det B is the product of the pivots of Gaussian
+// elimination on machine words, the same O(n³) steps as Bareiss's but on
+// words rather than on numbers that grow to n digits. Given det B modulo
+// primes whose product M exceeds 2^(h+1), the Chinese remainder theorem
+// gives det B modulo M, and since |det B| < M/2 that is det B itself, taken
+// between -M/2 and M/2. No answer is guessed: the number of primes follows
+// from the bound alone.
+//
+// The adjugate of B is det B · B⁻¹, which Gauss-Jordan elimination gives
+// modulo each prime where det B is not 0 modulo it; its entries are
+// (n-1)-minors of B, bounded in the same way. A prime that divides a
+// non-zero det B leaves no adjugate and is made up for by another. Then
+// adj A = det A · A⁻¹ = adj(B)·D / det D and A⁻¹ = adj(B)·D / det B, the
+// same values as Bareiss's elimination gives, in lowest terms.
+//
+// Primes are independent of each other, so they are shared among threads;
+// the caller's thread takes its share and tells the progress after each of
+// its primes.
+#include "exact/modular.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "exact/crt.hpp"
+#include "exact/estimate.hpp"
+#include "exact/modular_divisor.hpp"
+#include "exact/modular_elimination.hpp"
+#include "exact/modular_word.hpp"
+#include "matrix/options.hpp"
+#include "system/system.hpp"
+
+namespace exact {
+namespace {
+
+using modular::adjugateModulo;
+using modular::determinantModulo;
+using modular::Field;
+using modular::Word;
+
+// Entries of B below this in magnitude are kept as words, and reduced
+// modulo each prime without the big-number library.
+constexpr std::int64_t kWordEntry = std::int64_t{1} << 61;
+
+// B = D·A row by row, and the row scales of D.
+struct Scaled {
+    std::size_t n = 0;
+    std::vector<Integer> cells;
+    std::vector<Integer> scales;
+    std::vector<std::int64_t> words;  // the cells again when each is a word; else empty
+};
+
+std::vector<std::int64_t> asWords(const std::vector<Integer>& cells) {
+    std::vector<std::int64_t> words;
+    words.reserve(cells.size());
+    const Integer least = -fromWord(kWordEntry), most = fromWord(kWordEntry);
+    for (const Integer& x : cells) {
+        if (x <= least || x >= most) return {};
+        const std::uint64_t r = modular::residue(x + most, 2 * kWordEntry);
+        words.push_back(static_cast<std::int64_t>(r) - kWordEntry);
+    }
+    return words;
+}
+
+Scaled scaledRows(const Matrix& m) {
+    Scaled b{.n = static_cast<std::size_t>(m.order()), .cells = {}, .scales = {}, .words = {}};
+    b.cells.reserve(b.n * b.n);
+    for (int i = 1; i <= m.order(); ++i) {
+        Integer scale = 1;
+        for (int j = 1; j <= m.order(); ++j) {
+            if (const Integer& den = denominatorOf(m(i, j)); den != 1) scale = lcm(scale, den);
+        }
+        for (int j = 1; j <= m.order(); ++j) {
+            Integer cell = numeratorOf(m(i, j));
+            if (scale != 1) cell *= scale / denominatorOf(m(i, j));
+            b.cells.push_back(std::move(cell));
+        }
+        b.scales.push_back(std::move(scale));
+    }
+    b.words = asWords(b.cells);
+    return b;
+}
+
+// B modulo p, each residue from 0 to p - 1.
+void reduce(const Scaled& b, Word p, std::vector<Word>& out) {
+    out.resize(b.cells.size());
+    if (b.words.empty()) {
+        for (std::size_t k = 0; k < out.size(); ++k)
+            out[k] = static_cast<Word>(modular::residue(b.cells[k], p));
+        return;
+    }
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const std::int64_t x = b.words[k];
+        const auto r = static_cast<Word>(static_cast<std::uint64_t>(x < 0 ? -x : x) % p);
+        out[k] = x >= 0 || r == 0 ? r : p - r;
+    }
+}
+
+// What one prime gives.
+struct Residues {
+    Word prime = 0;
+    Word determinant = 0;  // det B modulo the prime
+    // adj B modulo the prime, row by row; empty unless it was asked for
+    // and det B is not 0 modulo the prime.
+    std::vector<Word> adjugate;
+};
+
+Residues modulo(const Scaled& b, Word prime, bool adjugate) {
+    const Field f{prime};
+    Residues r{.prime = prime, .determinant = 0, .adjugate = {}};
+    std::vector<Word> a;
+    reduce(b, prime, a);
+    if (!adjugate) {
+        r.determinant = determinantModulo(f, a, b.n);
+        return r;
+    }
+    r.determinant = adjugateModulo(f, a, b.n);
+    if (r.determinant != 0) r.adjugate = std::move(a);
+    return r;
+}
+
+// The integer x with |x| < M/2, M the product of the primes, from its
+// residues, by Garner's mixed-radix form x = v0 + v1·p0 + v2·p0·p1 + ...
+// mod M, whose digits come from word steps alone; the big number is made
+// once, by Horner's rule.
+class Reconstruction {
+public:
+    explicit Reconstruction(std::vector<Word> primes);
+    // r: the residues, one per prime, used as scratch.
+    [[nodiscard]] Integer operator()(std::vector<Word>& r) const;
+
+private:
+    std::vector<Word> primes_;
+    std::vector<Field> fields_;
+    std::vector<Word> inverses_;  // [i·k + j]: 1/p_j modulo p_i in Montgomery's form, j < i
+    Integer modulus_ = 1;
+    Integer half_;
+};
+
+Reconstruction::Reconstruction(std::vector<Word> primes) : primes_(std::move(primes)) {
+    const std::size_t k = primes_.size();
+    inverses_.resize(k * k);
+    fields_.reserve(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        const Field& f = fields_.emplace_back(primes_[i]);
+        for (std::size_t j = 0; j < i; ++j)
+            inverses_[i * k + j] = f.inverse(f.in(primes_[j] % primes_[i]));
+        modular::multiplyAdd(modulus_, primes_[i], 0);
+    }
+    half_ = modulus_ / 2;
+}
+
+// Every prime lies between 2^(kPrimeBits-1) and 2^kPrimeBits, so a digit
+// v_j < p_j is below 2·p_i and one subtraction reduces it modulo p_i.
+Integer Reconstruction::operator()(std::vector<Word>& r) const {
+    const std::size_t k = primes_.size();
+    for (std::size_t i = 1; i < k; ++i) {
+        const Field& f = fields_[i];
+        const Word p = primes_[i];
+        Word t = r[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Word v = r[j] >= p ? r[j] - p : r[j];
+            t = f.multiply(f.subtract(t, v), inverses_[i * k + j]);
+        }
+        r[i] = t;
+    }
+    Integer x = 0;
+    for (std::size_t i = k; i-- > 0;) modular::multiplyAdd(x, primes_[i], r[i]);
+    if (x > half_) x -= modulus_;
+    return x;
+}
+
+// Tells a watcher the share of the work done, each prime one piece; ends
+// the watch however the calculation ends.
+class Watch {
+public:
+    Watch(mat::Progress* progress, double total) noexcept : progress_(progress), total_(total) {}
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch() {
+        if (progress_ != nullptr) progress_->finish();
+    }
+    void reached(double done) noexcept {
+        if (progress_ != nullptr && total_ > 0) progress_->advance(std::min(done / total_, 1.0));
+    }
+
+private:
+    mat::Progress* progress_;
+    double total_;
+};
+
+// Runs work(i) for every i below count on up to `threads` threads, the
+// caller's among them, which calls tick() after each of its own pieces (a
+// watcher is told only from the thread that asked). A thread that cannot
+// be started leaves its share to the others. The first exception any
+// thread meets stops the rest and is thrown again once all have stopped.
+template <class Work, class Tick>
+void shareOut(std::size_t count, unsigned threads, const Work& work, const Tick& tick) {
+    std::atomic<std::size_t> next{0};
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto loop = [&](bool caller) {
+        try {
+            for (std::size_t i = next++; i < count; i = next++) {
+                work(i);
+                if (caller) tick();
+            }
+        } catch (...) {
+            const std::lock_guard lock{failing};
+            if (!failure) failure = std::current_exception();
+            next = count;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t wanted = std::min<std::size_t>(threads, count);
+        helpers.reserve(wanted);
+        for (std::size_t t = 1; t < wanted; ++t) {
+            try {
+                helpers.emplace_back(loop, false);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        loop(true);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+// The primes taken so far and what each gave.
+class Run {
+public:
+    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch,
+        modular::Primes primes = {}) noexcept
+        : b_(b), adjugate_(adjugate), threads_(threads), watch_(watch), primes_(primes) {}
+
+    // B modulo `count` more primes.
+    void take(std::size_t count) {
+        const std::size_t first = found_.size();
+        found_.resize(first + count);
+        for (std::size_t i = first; i < found_.size(); ++i) found_[i].prime = primes_.next();
+        std::atomic<std::size_t> done{first};
+        shareOut(
+            count, threads_,
+            [&](std::size_t i) {
+                Residues& r = found_[first + i];
+                r = modulo(b_, r.prime, adjugate_);
+                ++done;
+            },
+            [&] { watch_.reached(static_cast<double>(done.load())); });
+    }
+
+    // det B from every prime taken.
+    [[nodiscard]] Integer determinant() const {
+        std::vector<Word> primes, r;
+        for (const Residues& x : found_) {
+            primes.push_back(x.prime);
+            r.push_back(x.determinant);
+        }
+        return Reconstruction{std::move(primes)}(r);
+    }
+
+    [[nodiscard]] const std::vector<Residues>& found() const noexcept { return found_; }
+
+    // The primes that gave an adjugate.
+    [[nodiscard]] std::vector<const Residues*> withAdjugate() const {
+        std::vector<const Residues*> kept;
+        for (const Residues& x : found_) {
+            if (!x.adjugate.empty()) kept.push_back(&x);
+        }
+        return kept;
+    }
+
+private:
+    const Scaled& b_;
+    bool adjugate_;
+    unsigned threads_;
+    Watch& watch_;
+    modular::Primes primes_;
+    std::vector<Residues> found_;
+};
+
+// Enough primes for a number below 2^bits in magnitude: their product is
+// above 2^(bits + 1).
+std::size_t primesFor(double bits) {
+    return static_cast<std::size_t>(std::ceil((bits + 2) / modular::kBitsPerPrime));
+}
+
+unsigned threadsOf(const Options& options) {
+    return options.threads != 0 ? options.threads : sys::usableCpus();
+}
+
+// Bareiss's footprint with the residues: its grid already counts B, the
+// results and one step's temporaries at their largest, and the residues of
+// `matrices` matrices of words come on top.
+bool fits(std::size_t bareiss, std::size_t n, std::size_t matrices, std::size_t memoryBound) {
+    const double words = static_cast<double>(n) * static_cast<double>(n) *
+                         static_cast<double>(matrices) * sizeof(Word);
+    const double room = static_cast<double>(roomInMemory(memoryBound));
+    return static_cast<double>(bareiss) + words <= room;
+}
+
+Integer product(const std::vector<Integer>& factors) {
+    Integer p = 1;
+    for (const Integer& f : factors) p *= f;
+    return p;
+}
+
+// Row i of adj A and A⁻¹ from adj B modulo the primes that gave it:
+// adj B·D over det D and over det B.
+struct Rows {
+    const Scaled& b;
+    const Reconstruction& rebuild;
+    const std::vector<const Residues*>& kept;
+    const Integer& det;
+    const Integer& scale;  // det D
+
+    void fill(Inverse& inv, std::size_t i) const {
+        std::vector<Word> r(kept.size());
+        Integer scaled;
+        for (std::size_t j = 0; j < b.n; ++j) {
+            for (std::size_t k = 0; k < kept.size(); ++k) r[k] = kept[k]->adjugate[i * b.n + j];
+            scaled = rebuild(r);
+            if (const Integer& s = b.scales[j]; s != 1) scaled *= s;
+            const int row = static_cast<int>(i) + 1, column = static_cast<int>(j) + 1;
+            setRatio(inv.inverse(row, column), scaled, det);
+            if (scale == 1) {
+                setInteger(inv.adjugate(row, column), scaled);
+            } else {
+                setRatio(inv.adjugate(row, column), scaled, scale);
+            }
+        }
+    }
+};
+
+std::vector<Word> primesOf(const std::vector<const Residues*>& kept) {
+    std::vector<Word> primes;
+    for (const Residues* x : kept) primes.push_back(x->prime);
+    return primes;
+}
+
+// adj A and A⁻¹, the rows shared among the threads as the primes were:
+// reducing each entry of the inverse to lowest terms takes a gcd, which
+// is most of this work. rowsDone is told the share of the rows done.
+template <class Tick>
+Inverse inverseOf(const Rows& rows, std::size_t memoryBound, unsigned threads,
+                  const Tick& rowsDone) {
+    const std::size_t n = rows.b.n;
+    Inverse inv{Matrix{static_cast<int>(n), memoryBound}, Matrix{static_cast<int>(n), memoryBound}};
+    std::atomic<std::size_t> done{0};
+    shareOut(
+        n, threads,
+        [&](std::size_t i) {
+            rows.fill(inv, i);
+            ++done;
+        },
+        [&] { rowsDone(static_cast<double>(done.load()) / static_cast<double>(n)); });
+    return inv;
+}
+
+}  // namespace
+
+namespace {
+
+// From this order on the lifting is used: at order 100 it halves the time
+// of the determinant (bench_exact's modularDeterminant/100/1 with it and
+// without), and from 40 to 60 the two are within the noise of a shared
+// machine.
+constexpr std::size_t kLiftFrom = 40;
+
+// det B = d·c, d from the lifting and |c| < 2^bits / d, c from the
+// lifting's prime and as many more as its size asks (each prime q gives
+// c ≡ det B / d, skipped in the rare case that q divides d). Nothing when
+// B does not suit the lifting, or is singular modulo its prime.
+std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<double>& bits,
+                                            unsigned threads, Watch& watch, double total) {
+    if (b.n < kLiftFrom || b.words.empty() || !modular::liftable(b.words, b.n)) return std::nullopt;
+    modular::Primes primes;
+    const Word first = primes.next();
+    const auto divisor = modular::determinantDivisor(b.words, b.n, first, bits[b.n - 1], bits[b.n]);
+    if (!divisor) return std::nullopt;
+    watch.reached(total / 2);
+    const double rest = std::max(0.0, bits[b.n] - log2Magnitude(divisor->value) + 1);
+    const std::size_t count = primesFor(rest);
+    std::vector<Word> used{first};
+    std::vector<Word> residues{Field{first}.multiply(
+        divisor->determinant, Field{first}.inverse(Field{first}.in(
+                                  static_cast<Word>(modular::residue(divisor->value, first)))))};
+    Run run{b, false, threads, watch, primes};
+    while (used.size() < count) {
+        const std::size_t from = run.found().size();
+        run.take(count - used.size());
+        for (std::size_t k = from; k < run.found().size(); ++k) {
+            const Residues& r = run.found()[k];
+            const Field f{r.prime};
+            const auto d = static_cast<Word>(modular::residue(divisor->value, r.prime));
+            if (d == 0) continue;
+            used.push_back(r.prime);
+            residues.push_back(f.multiply(r.determinant, f.inverse(f.in(d))));
+        }
+    }
+    return divisor->value * Reconstruction{std::move(used)}(residues);
+}
+
+}  // namespace
+
+std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options) {
+    const auto n = static_cast<std::size_t>(m.order());
+    if (n == 0) return Rational{0};
+    const std::vector<double> bits = minorBits(m);
+    const std::size_t count = primesFor(bits[n]);
+    const unsigned threads = threadsOf(options);
+    if (!fits(footprint(m).determinant, n, threads + 1, options.memoryBound)) return std::nullopt;
+    Watch watch{options.progress, static_cast<double>(count)};
+    const Scaled b = scaledRows(m);
+    std::optional<Integer> det =
+        determinantByDivisor(b, bits, threads, watch, static_cast<double>(count));
+    if (!det) {
+        Run run{b, false, threads, watch};
+        run.take(count);
+        det = run.determinant();
+    }
+    Rational d = ratio(*det, product(b.scales));
+    watch.reached(static_cast<double>(count));
+    return d;
+}
+
+std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
+    const auto n = static_cast<std::size_t>(m.order());
+    if (n == 0) return Solution{0, std::nullopt};
+    const std::vector<double> bits = minorBits(m);
+    const std::size_t forAdjugate = primesFor(bits[n - 1]);
+    const std::size_t count = std::max(primesFor(bits[n]), forAdjugate);
+    const unsigned threads = threadsOf(options);
+    if (!fits(footprint(m).solve, n, threads + forAdjugate + 1, options.memoryBound))
+        return std::nullopt;
+    // Putting the adjugate together takes about as long as a third of the primes.
+    const double rebuilding = static_cast<double>(count) / 3;
+    Watch watch{options.progress, static_cast<double>(count) + rebuilding};
+    const Scaled b = scaledRows(m);
+    Run run{b, true, threads, watch};
+    run.take(count);
+    const Integer det = run.determinant();
+    if (isZero(det)) return Solution{0, std::nullopt};
+    // A prime that divides det B gave no adjugate: others take its place.
+    while (run.withAdjugate().size() < forAdjugate)
+        run.take(forAdjugate - run.withAdjugate().size());
+    const Integer scale = product(b.scales);
+    const std::vector<const Residues*> kept = run.withAdjugate();
+    const Reconstruction rebuild{primesOf(kept)};
+    const Rows rows{.b = b, .rebuild = rebuild, .kept = kept, .det = det, .scale = scale};
+    const auto primesDone = static_cast<double>(count);
+    Solution result{ratio(det, scale),
+                    inverseOf(rows, options.memoryBound, threads, [&](double share) {
+                        watch.reached(primesDone + share * rebuilding);
+                    })};
+    watch.reached(primesDone + rebuilding);  // the helpers' last rows too
+    return result;
+}
+
+}  // namespace exact

@@ -1,0 +1,88 @@
+// Arithmetic modulo a word-sized prime in Montgomery's form, and the list of primes.
+#include "exact/modular_word.hpp"
+
+#include <array>
+#include <new>
+
+namespace exact::modular {
+namespace {
+
+// -1/p modulo R: Newton's step doubles the bits that are right, from the
+// 3 that p·p ≡ 1 (mod 8) gives.
+Word negatedInverse(Word p) noexcept {
+    Word inverse = p;
+    for (int i = 0; i < 6; ++i) inverse *= 2 - p * inverse;
+    return static_cast<Word>(0 - inverse);
+}
+
+// 2·x mod p for x below p; p < R/4, so 2·x does not overflow.
+Word twice(Word x, Word p) noexcept {
+    const Word y = 2 * x;
+    return y >= p ? y - p : y;
+}
+
+// Whether the odd number n > 37 is a prime to base a: a strong probable prime.
+bool strongProbablePrime(const Field& f, Word n, Word a) noexcept {
+    Word d = n - 1;
+    int s = 0;
+    while ((d & 1) == 0) {
+        d >>= 1;
+        ++s;
+    }
+    const Word minusOne = f.subtract(0, f.one());
+    Word x = f.power(f.in(a), d);
+    if (x == f.one() || x == minusOne) return true;
+    for (int i = 1; i < s; ++i) {
+        x = f.multiply(x, x);
+        if (x == minusOne) return true;
+    }
+    return false;
+}
+
+// The first twelve primes as bases decide every number below 3.3·10^24.
+bool isPrime(Word n) noexcept {
+    constexpr std::array<Word, 12> kBases{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+    for (const Word b : kBases) {
+        if (n % b == 0) return false;
+    }
+    const Field f{n};
+    for (const Word b : kBases) {
+        if (!strongProbablePrime(f, n, b)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Field::Field(Word prime) noexcept : p_(prime), negInverse_(negatedInverse(prime)) {
+    rModP_ = static_cast<Word>(0 - p_) % p_;
+    rSquared_ = rModP_;
+    for (int i = 0; i < kWordBits; ++i) rSquared_ = twice(rSquared_, p_);
+}
+
+Word Field::power(Word a, Word exponent) const noexcept {
+    Word result = one();
+    for (; exponent != 0; exponent >>= 1) {
+        if ((exponent & 1) != 0) result = multiply(result, a);
+        a = multiply(a, a);
+    }
+    return result;
+}
+
+// Fermat: a^(p-2) = 1/a; a few dozen products, once per pivot.
+Word Field::inverse(Word a) const noexcept {
+    return power(a, p_ - 2);
+}
+
+Word Primes::next() {
+    constexpr Word kLeast = Word{1} << (kPrimeBits - 1);
+    while (candidate_ > kLeast) {
+        const Word n = candidate_;
+        candidate_ -= 2;
+        if (isPrime(n)) return n;
+    }
+    // Far more primes than any calculation that fits in memory needs.
+    throw std::bad_alloc{};
+}
+
+}  // namespace exact::modular

@@ -1,0 +1,194 @@
+// The multimodular engine against fraction-free elimination, the reference,
+// on every kind of matrix: integer and rational, singular and
+// rank-deficient, large entries, determinants that a prime of its own
+// divides; and its memory guard and progress.
+#include "exact/modular.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exact/estimate.hpp"
+#include "exact/modular_word.hpp"
+#include "matrix/options.hpp"
+#include "tests/exact/exact_support.hpp"
+
+namespace exact {
+namespace {
+
+using test::product;
+using test::randomMatrix;
+using test::textsOf;
+
+// Both engines, every result, with the matrix named on failure.
+void expectSameAsBareiss(const Matrix& m, unsigned threads, const std::string& what) {
+    SCOPED_TRACE(what + ", order " + std::to_string(m.order()) + ", " + std::to_string(threads) +
+                 " threads");
+    const Options options{.threads = threads};
+    const std::optional<Rational> d = modularDeterminant(m, options);
+    ASSERT_TRUE(d.has_value());
+    const Solution reference = bareissSolve(m, options);
+    EXPECT_EQ(text(*d), text(reference.determinant));
+    const std::optional<Solution> s = modularSolve(m, options);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(text(s->determinant), text(reference.determinant));
+    ASSERT_EQ(s->inverse.has_value(), reference.inverse.has_value());
+    if (!reference.inverse) return;
+    EXPECT_EQ(textsOf(s->inverse->adjugate), textsOf(reference.inverse->adjugate));
+    EXPECT_EQ(textsOf(s->inverse->inverse), textsOf(reference.inverse->inverse));
+}
+
+// Entries from -2^bits to 2^bits, some of them negative.
+Matrix wideMatrix(int n, std::mt19937& random, unsigned bits) {
+    Matrix m{n};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            Integer x = power(2, bits) - fromWord(random());
+            if (random() % 2 == 0) x = -x;
+            m(i, j) = x;
+        }
+    }
+    return m;
+}
+
+// Row `to` becomes a combination of the rows before it: rank n - 1 or less.
+void dependRow(Matrix& m, int to, std::mt19937& random) {
+    for (int j = 1; j <= m.order(); ++j) m(to, j) = 0;
+    for (int from = 1; from < to; ++from) {
+        const Rational factor = ratio(static_cast<int>(random() % 7) - 3, 1 + random() % 4);
+        for (int j = 1; j <= m.order(); ++j) m(to, j) += factor * m(from, j);
+    }
+}
+
+TEST(ModularEngine, AgreesWithBareissOnRandomIntegerAndRationalMatrices) {
+    std::mt19937 random(30);
+    for (int n = 1; n <= 60; n += n < 12 ? 1 : 7) {
+        expectSameAsBareiss(randomMatrix(n, random, 1), 1 + n % 2, "integers");
+        expectSameAsBareiss(randomMatrix(n, random, 12), 2 - n % 2, "fractions");
+    }
+}
+
+TEST(ModularEngine, AgreesOnSingularAndRankDeficientMatrices) {
+    std::mt19937 random(31);
+    for (const int n : {1, 2, 3, 7, 21, 40}) {
+        expectSameAsBareiss(Matrix{n}, 2, "zero");
+        Matrix m = randomMatrix(n, random, 5);
+        for (int j = 1; j <= n; ++j) m((n + 1) / 2, j) = 0;
+        expectSameAsBareiss(m, 1, "a zero row");
+        if (n < 3) continue;
+        m = randomMatrix(n, random, n % 2 == 0 ? 1 : 6);
+        dependRow(m, n, random);
+        dependRow(m, n - 1, random);
+        expectSameAsBareiss(m, 2, "rank n - 2");
+    }
+}
+
+TEST(ModularEngine, AgreesOnEntriesBeyondAWordAndAtItsEdge) {
+    std::mt19937 random(32);
+    for (const unsigned bits : {60u, 61u, 62u, 63u, 64u, 200u}) {
+        expectSameAsBareiss(wideMatrix(5, random, bits), 2, std::to_string(bits) + "-bit entries");
+        expectSameAsBareiss(wideMatrix(23, random, bits), 1, std::to_string(bits) + "-bit entries");
+    }
+}
+
+// det = the first primes the engine takes, so that they leave no adjugate
+// and others take their place: L·diag(p0·p1, 1, ...)·U with unit
+// triangular L and U mixing it all through.
+TEST(ModularEngine, AgreesWhenTheDeterminantIsAMultipleOfItsOwnPrimes) {
+    modular::Primes primes;
+    const Integer p0 = fromWord(primes.next()), p1 = fromWord(primes.next());
+    std::mt19937 random(33);
+    for (const int n : {1, 2, 6, 25}) {
+        Matrix lower = test::identity(n), upper = test::identity(n), middle = test::identity(n);
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j < i; ++j) {
+                lower(i, j) = static_cast<int>(random() % 19) - 9;
+                upper(j, i) = static_cast<int>(random() % 19) - 9;
+            }
+        }
+        middle(1, 1) = p0;
+        expectSameAsBareiss(product(product(lower, middle), upper), 1, "det p0");
+        middle(1, 1) = -p0 * p1;
+        expectSameAsBareiss(product(product(lower, middle), upper), 2, "det -p0*p1");
+    }
+}
+
+// L·middle·U with unit triangular L and U (entries -2..2) mixing it through.
+Matrix mixed(const Matrix& middle, std::mt19937& random) {
+    const int n = middle.order();
+    Matrix lower = test::identity(n), upper = test::identity(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j < i; ++j) {
+            lower(i, j) = static_cast<int>(random() % 5) - 2;
+            upper(j, i) = static_cast<int>(random() % 5) - 2;
+        }
+    }
+    return product(product(lower, middle), upper);
+}
+
+// From order 40 a divisor of det B comes from one system solved exactly by
+// lifting, and is the largest of B's invariant factors: with a diagonal
+// diag(1, 2, ..., 2, 6) inside, the rest (2^k) takes primes of its own;
+// and where the lifting's prime divides det B, or the entries are large,
+// the answers stay the same.
+TEST(ModularEngine, AgreesWhereTheLiftingFindsOnlyPartOfTheDeterminant) {
+    std::mt19937 random(36);
+    const Integer first = fromWord(modular::Primes{}.next());
+    for (const int n : {40, 45, 61}) {
+        Matrix middle = test::identity(n);
+        for (int i = 2; i <= n; ++i) middle(i, i) = i == n ? 6 : 2;
+        expectSameAsBareiss(mixed(middle, random), 1 + n % 2, "invariant factors 1, 2, ..., 6");
+        middle = test::identity(n);
+        middle(n, n) = first * 3;
+        expectSameAsBareiss(mixed(middle, random), 2, "det 3 times the lifting's prime");
+    }
+    expectSameAsBareiss(wideMatrix(44, random, 40), 2, "40-bit entries");
+    expectSameAsBareiss(wideMatrix(41, random, 63), 1, "63-bit entries");
+}
+
+// Between the two engines' footprints the multimodular one declines and
+// the choice falls back to Bareiss's, which still fits, with its answer.
+TEST(ModularEngine, DeclinesWhereOnlyBareissFits) {
+    std::mt19937 random(34);
+    const Matrix m = randomMatrix(40, random, 1);
+    const std::size_t needed = footprint(m).solve;
+    const std::size_t bound = needed + needed / 4 + (std::size_t{600} << 10);
+    ASSERT_TRUE(fitsInMemory(needed, bound));
+    EXPECT_FALSE(modularSolve(m, {.memoryBound = bound, .threads = 1}).has_value());
+    const Solution s = solve(m, {.memoryBound = bound, .threads = 1});
+    EXPECT_EQ(text(s.determinant), text(bareissDeterminant(m, {})));
+    EXPECT_TRUE(modularSolve(m, {.memoryBound = bound * 2, .threads = 1}).has_value());
+}
+
+class Shares final : public mat::Progress {
+public:
+    void advance(double share) noexcept override { seen.push_back(share); }
+    void finish() noexcept override { ++finished; }
+    std::vector<double> seen;
+    int finished = 0;
+};
+
+TEST(ModularEngine, TellsItsProgressPerPrimeUpToTheWholeAndFinishesOnce) {
+    std::mt19937 random(35);
+    const Matrix m = randomMatrix(30, random, 3);
+    for (const unsigned threads : {1u, 2u}) {
+        Shares determinant, solution;
+        (void)modularDeterminant(m, {.progress = &determinant, .threads = threads});
+        (void)modularSolve(m, {.progress = &solution, .threads = threads});
+        for (const Shares* s : {&determinant, &solution}) {
+            EXPECT_EQ(s->finished, 1);
+            // With a helper, the helper may take every prime before the
+            // caller's thread takes one: then only the end is told.
+            ASSERT_GE(s->seen.size(), threads == 1 ? 3u : 1u);
+            EXPECT_TRUE(std::is_sorted(s->seen.begin(), s->seen.end()));
+            EXPECT_GT(s->seen.front(), 0.0);
+            EXPECT_EQ(s->seen.back(), 1.0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace exact
