@@ -8,6 +8,7 @@
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
+#include "console/output_width.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
@@ -32,20 +33,30 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // The exact determinant, or with --steps the one the working shown first reaches.
 std::optional<exact::Rational> exactDeterminant(console::Prompter& prompter, const exact::Matrix& m,
                                                 std::size_t memoryBound,
-                                                std::optional<options::StepsMethod> steps) {
+                                                const std::optional<dialogue::Working>& steps) {
     if (steps) return dialogue::showDeterminantSteps(prompter, m, *steps, memoryBound);
     return dialogue::guardedExactDeterminant(prompter, m, memoryBound);
 }
 
 // The same in exact mode: exact cells in the echo, the exact determinant.
+// The width is asked once a calculation, so that a terminal made wider
+// between two is followed.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
-                              std::optional<options::StepsMethod> steps) {
+                              const options::Options& chosen) {
     terminal.clearScreen();
+    const std::size_t width = chosen.width.value_or(console::outputWidth());
+    std::optional<dialogue::Working> steps;
+    if (chosen.steps)
+        steps = dialogue::Working{.method = *chosen.steps,
+                                  .along = chosen.along.value_or(options::Along{}),
+                                  .width = width};
     return dialogue::calculateExactly(
-        prompter, terminal, {}, [&](const exact::Matrix& m, std::size_t memoryBound) {
+        prompter, terminal, {},
+        [&](const exact::Matrix& m, std::size_t memoryBound) {
             if (const auto d = exactDeterminant(prompter, m, memoryBound, steps))
                 dialogue::printExactDeterminant(*d);
-        });
+        },
+        width, dialogue::orderFloorOf(chosen));
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ int main(int argc, char** argv) {
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
-    return dialogue::run("determ", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
-        return calculateExact(prompter, terminal, steps);
+    return dialogue::run("determ", [&chosen = parsed.options](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, chosen);
     });
 }

@@ -12,6 +12,7 @@
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
+#include "console/output_width.hpp"
 #include "exact/estimate.hpp"
 #include "matrix/inverse.hpp"
 #include "present/determinant_line.hpp"
@@ -81,7 +82,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // The adjugate and the inverse, each under its heading and followed by an
 // empty line; only the message when either's text would not fit in memory.
 void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
-                      std::size_t memoryBound) {
+                      std::size_t memoryBound, std::size_t width) {
     const std::size_t bytes = std::max(exact::printBytes(inv.adjugate, present::kExactMinCellWidth),
                                        exact::printBytes(inv.inverse, present::kExactMinCellWidth));
     if (!exact::fitsInMemory(bytes, memoryBound)) {
@@ -89,8 +90,9 @@ void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
         return;
     }
     if (dialogue::showExactRows(prompter, "\nDeterm*(Matrix ^ -1):\n", inv.adjugate, "\n",
-                                memoryBound)) {
-        (void)dialogue::showExactRows(prompter, "\nMatrix ^ -1:\n", inv.inverse, "\n", memoryBound);
+                                memoryBound, width)) {
+        (void)dialogue::showExactRows(prompter, "\nMatrix ^ -1:\n", inv.inverse, "\n", memoryBound,
+                                      width);
     }
 }
 
@@ -99,7 +101,7 @@ void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
 // When they do not fit in memory, the determinant alone, which needs about
 // half, and the message.
 void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                      std::optional<options::StepsMethod> steps) {
+                      const std::optional<dialogue::Working>& steps, std::size_t width) {
     std::optional<exact::Solution> solution;
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
@@ -117,18 +119,27 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::
         return;
     }
     dialogue::printExactDeterminant(solution->determinant);
-    if (solution->inverse) showExactInverse(prompter, *solution->inverse, memoryBound);
+    if (solution->inverse) showExactInverse(prompter, *solution->inverse, memoryBound, width);
 }
 
 // One calculation in exact mode: the same dialogue without the fraction
 // offer, since every cell is exact already; with --steps the working
-// between the echo and the results.
+// between the echo and the results. The width is asked once a calculation,
+// so that a terminal made wider between two is followed.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
-                              std::optional<options::StepsMethod> steps) {
-    return dialogue::calculateExactly(prompter, terminal, "\n",
-                                      [&](const exact::Matrix& m, std::size_t memoryBound) {
-                                          showExactAnswers(prompter, m, memoryBound, steps);
-                                      });
+                              const options::Options& chosen) {
+    const std::size_t width = chosen.width.value_or(console::outputWidth());
+    std::optional<dialogue::Working> steps;
+    if (chosen.steps)
+        steps = dialogue::Working{.method = *chosen.steps,
+                                  .along = chosen.along.value_or(options::Along{}),
+                                  .width = width};
+    return dialogue::calculateExactly(
+        prompter, terminal, "\n",
+        [&](const exact::Matrix& m, std::size_t memoryBound) {
+            showExactAnswers(prompter, m, memoryBound, steps, width);
+        },
+        width, dialogue::orderFloorOf(chosen));
 }
 
 }  // namespace
@@ -139,7 +150,7 @@ int main(int argc, char** argv) {
         argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
-    return dialogue::run("kavrel", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
-        return calculateExact(prompter, terminal, steps);
+    return dialogue::run("kavrel", [&chosen = parsed.options](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, chosen);
     });
 }
