@@ -117,7 +117,15 @@ steps_check::Program checkedAs(Program program) {
 }
 
 std::string optionOf(Method method) {
-    return method == Method::rows ? "--steps=rows" : "--steps";
+    switch (method) {
+        case Method::rows:
+            return "--steps=rows";
+        case Method::sarrus:
+            return "--steps=sarrus";
+        case Method::cofactors:
+            break;
+    }
+    return "--steps";
 }
 
 std::string joined(const std::vector<std::string>& problems) {
@@ -126,7 +134,9 @@ std::string joined(const std::vector<std::string>& problems) {
     return all;
 }
 
-// The steps of any order stay short enough to read through.
+// The steps of any order stay short enough to read through, counted with
+// no line broken: breaking to a narrow terminal's width adds lines that
+// the shortening of the working does not govern.
 constexpr std::size_t kFewHundredLines = 350;
 
 // The lines from the echo of the matrix to the determinant line.
@@ -147,7 +157,9 @@ TEST_P(StepsChecked, EveryPrintedStepChecksOut) {
         EXPECT_EQ(r.exit, Exit::withStatus(0)) << c.name;
         const auto problems =
             steps_check::problemsIn(r.output, matrixOf(c.rows), checkedAs(program), method);
-        EXPECT_LE(stepsLines(r.output), kFewHundredLines) << c.name;
+        EXPECT_LE(stepsLines(pipedRun(program, {optionOf(method), "--width=0"}, c.rows).output),
+                  kFewHundredLines)
+            << c.name;
         EXPECT_TRUE(problems.empty()) << c.name << ":" << joined(problems) << "\n"
                                       << escaped(r.output, true);
     }
@@ -155,11 +167,14 @@ TEST_P(StepsChecked, EveryPrintedStepChecksOut) {
 
 INSTANTIATE_TEST_SUITE_P(ProgramsAndMethods, StepsChecked,
                          testing::Combine(testing::Values(Program::kavrel, Program::determ),
-                                          testing::Values(Method::cofactors, Method::rows)),
+                                          testing::Values(Method::cofactors, Method::rows,
+                                                          Method::sarrus)),
                          [](const auto& info) {
+                             const Method method = std::get<1>(info.param);
                              return std::string{nameOf(std::get<0>(info.param))} +
-                                    (std::get<1>(info.param) == Method::rows ? "Rows"
-                                                                             : "Cofactors");
+                                    (method == Method::rows     ? "Rows"
+                                     : method == Method::sarrus ? "Sarrus"
+                                                                : "Cofactors");
                          });
 
 // The checker must see a step that is wrong: each row changes one thing in
