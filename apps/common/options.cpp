@@ -19,7 +19,8 @@ namespace {
 // Exit status for a command line that cannot be obeyed, as other tools use it.
 constexpr int kUsageStatus = 2;
 
-constexpr char kShortOptions[] = "+ehsV";
+// ':' after '+': a long option without its required argument comes back as ':'.
+constexpr char kShortOptions[] = "+:ehsV";
 // The long options without a short letter.
 constexpr int kAlong = 256;
 constexpr int kWidth = 257;
@@ -158,9 +159,13 @@ const char* longNameOf(int letter) {
 // is not left to write: other C libraries word it otherwise, and would name
 // the program by its path. A long option leaves optopt 0 when it is unknown
 // and sets it to the option's letter when it was given an argument.
-void nameTheProblem(std::string_view program, char* const* argv) {
+void nameTheProblem(std::string_view program, char* const* argv, bool missingArgument) {
     const auto named = static_cast<int>(program.size());
-    if (optopt == 0) {
+    if (missingArgument) {
+        const char* name = longNameOf(optopt);
+        std::fprintf(stderr, "%.*s: option '--%s' requires an argument\n", named, program.data(),
+                     name != nullptr ? name : "");
+    } else if (optopt == 0) {
         std::fprintf(stderr, "%.*s: unrecognized option '%s'\n", named, program.data(),
                      argv[optind - 1]);
     } else if (const char* name = longNameOf(optopt)) {
@@ -236,7 +241,7 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
             case 'V':
                 return {parsed.options, show(printVersion, usage)};
             default:
-                nameTheProblem(usage.program, argv);
+                nameTheProblem(usage.program, argv, c == ':');
                 return {parsed.options, refuse(usage)};
         }
     }
