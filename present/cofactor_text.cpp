@@ -16,10 +16,12 @@ std::string_view signOf(bool negative) {
     return negative ? "-" : "+";
 }
 
-// A 2x2 determinant by the rule: "5*10 - 6*8".
-std::string ruleText(const exact::Matrix& m) {
-    return factorText(m(1, 1)) + "*" + factorText(m(2, 2)) + " - " + factorText(m(1, 2)) + "*" +
-           factorText(m(2, 1));
+// A 2x2 determinant by the rule, "(5*10 - 6*8)", after `open`; the band
+// may break before the minus, the rest under `indent`.
+void appendRule(Band& band, std::string_view open, const exact::Matrix& m, std::size_t indent) {
+    band.text(std::string{open} + "(" + factorText(m(1, 1)) + "*" + factorText(m(2, 2)));
+    band.breakable(indent);
+    band.text(" - " + factorText(m(1, 2)) + "*" + factorText(m(2, 1)) + ")");
 }
 
 // The terms of an expansion along the first row, each written by `write`,
@@ -60,8 +62,8 @@ void appendTermLines(std::string& out, const Cofactor& c, std::size_t indent, st
     for (const exact::Term& term : e.terms)
         allRules = allRules && term.minor.front().how == Expansion::How::rule;
     if (allRules) {
-        appendTermLine(out, c, indent, width, [](Band& band, const Expansion& m) {
-            band.text("(" + ruleText(m.matrix) + ")");
+        appendTermLine(out, c, indent, width, [&](Band& band, const Expansion& m) {
+            appendRule(band, "", m.matrix, indent + 4);
         });
     }
     appendTermLine(out, c, indent, width,
@@ -95,7 +97,7 @@ void appendCofactor(std::string& out, const Cofactor& c, std::size_t width) {
             band.text(" = " + value);
             break;
         case Expansion::How::rule:
-            band.text(" = " + sign + "(" + ruleText(c.minor.matrix) + ")");
+            appendRule(band, " = " + sign, c.minor.matrix, equals + 4);
             band.breakable(equals);
             band.text(" = " + value);
             break;
@@ -141,7 +143,7 @@ void appendDeterminant(std::string& out, const CofactorSteps& steps, std::size_t
         "Determinant by cofactors along " + lineName(steps.along) + ", C(i,j) = (-1)^(i+j)*M(i,j):",
         0, width);
     if (steps.order == 1) {
-        out += "  A matrix of order 1 is its own determinant:\n";
+        out += wrapped("A matrix of order 1 is its own determinant:", 2, width);
         out += "  det = " + exact::text(steps.result.determinant) + "\n";
         return;
     }

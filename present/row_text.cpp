@@ -42,8 +42,9 @@ void appendColumn(std::string& out, const exact::PivotColumn& column, const RowS
                   std::size_t width) {
     const std::string k = std::to_string(column.column);
     if (column.pivotRow) {
-        out += "  Column " + k + ": pivot " + exact::text(column.pivot) + " in row " +
-               std::to_string(*column.pivotRow) + "\n";
+        out += wrapped("Column " + k + ": pivot " + exact::text(column.pivot) + " in row " +
+                           std::to_string(*column.pivotRow),
+                       2, width);
     } else {
         out += wrapped("Column " + k + ": no pivot, every entry from row " + k +
                            " down is 0: det = 0" +
@@ -104,8 +105,10 @@ std::string rowStepsText(const RowSteps& steps, std::size_t width) {
                            std::to_string(linesAt(n, steps.gaussJordan)) + " lines.",
                        0, width);
     }
-    std::string out = steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:\n"
-                                        : "Determinant by reduction to upper triangular form:\n";
+    std::string out =
+        wrapped(steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:"
+                                  : "Determinant by reduction to upper triangular form:",
+                0, width);
     if (steps.detail == RowSteps::Detail::lastBlock) {
         out += wrapped(
             "The matrix is shown after the last column only, to keep the steps of "

@@ -177,6 +177,108 @@ INSTANTIATE_TEST_SUITE_P(ProgramsAndMethods, StepsChecked,
                                                                 : "Cofactors");
                          });
 
+// The expansion along every row and every column of each case up to the
+// order cofactors are worked to: the heading names the line, each term is
+// an entry of that line times its cofactor, and everything checks out.
+class AlongChecked : public testing::TestWithParam<Program> {};
+
+TEST_P(AlongChecked, EveryRowAndColumnChecksOut) {
+    const Program program = GetParam();
+    for (const Case& c : cases()) {
+        const exact::Matrix m = matrixOf(c.rows);
+        if (m.order() > 7) continue;
+        for (const bool column : {false, true}) {
+            for (int k = 1; k <= m.order(); ++k) {
+                const std::string line = (column ? "column" : "row") + std::to_string(k);
+                const Piped r = pipedRun(program, {"--along=" + line}, c.rows);
+                EXPECT_EQ(r.exit, Exit::withStatus(0)) << c.name << " " << line;
+                const auto problems = steps_check::problemsIn(r.output, m, checkedAs(program),
+                                                              Method::cofactors, {column, k});
+                EXPECT_TRUE(problems.empty())
+                    << c.name << " along " << line << ":" << joined(problems) << "\n"
+                    << escaped(r.output, true);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, AlongChecked, testing::Values(Program::kavrel, Program::determ),
+                         [](const auto& info) { return std::string{nameOf(info.param)}; });
+
+// Entries of about 30 digits, some of them fractions, at random but the same every run.
+std::string longRows(int n, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> digit(0, 9), kind(0, 3);
+    std::string rows;
+    for (int i = 0; i < n; ++i) {
+        rows += i == 0 ? "" : " / ";
+        for (int j = 0; j < n; ++j) {
+            std::string number = kind(random) == 0 ? "-" : "";
+            number += static_cast<char>('1' + digit(random) % 9);
+            for (int d = 1; d < 30; ++d) number += static_cast<char>('0' + digit(random));
+            exact::Rational entry = steps_check::numberOf(number);
+            if (kind(random) == 1) entry /= 7;
+            rows += (j == 0 ? "" : " ") + exact::text(entry);
+        }
+    }
+    return rows;
+}
+
+// What cannot be broken: a word, or a matrix written between bars, with the
+// blanks that align it in its column beyond the two that part cells.
+std::size_t widestPart(std::string line) {
+    const auto bars = std::count(line.begin(), line.end(), '|');
+    for (std::size_t open = line.find('|'); bars % 2 == 0 && open != std::string::npos;) {
+        const std::size_t close = line.find('|', open + 1);
+        std::fill(line.begin() + static_cast<long>(open),
+                  line.begin() + static_cast<long>(close) + 1, '#');
+        open = line.find('|', close + 1);
+    }
+    std::size_t widest = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t start = line.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        const std::size_t blanks = start - at;
+        widest = std::max(widest, end - start + (blanks > 2 ? blanks - 2 : 0));
+        at = end;
+    }
+    return widest;
+}
+
+// Every line of the working and of the results fits the width, unless a
+// part that cannot be broken is about as wide by itself; and the working,
+// broken to fit, still checks out.
+TEST(StepsWidth, EveryLineFitsAndTheWorkingReadsBackWhole) {
+    for (int n = 1; n <= 12; ++n) {
+        for (const std::string& rows : {randomRows(n, 100 + static_cast<unsigned>(n), 9),
+                                        longRows(n, 200 + static_cast<unsigned>(n))}) {
+            for (const Program program : {Program::kavrel, Program::determ}) {
+                for (const Method method : {Method::cofactors, Method::rows}) {
+                    for (const std::size_t width : {40, 80, 132}) {
+                        const std::string place = std::string{nameOf(program)} + " " +
+                                                  optionOf(method) + " order " + std::to_string(n) +
+                                                  " width " + std::to_string(width) + ": ";
+                        const Piped r = pipedRun(
+                            program, {optionOf(method), "--width=" + std::to_string(width)}, rows);
+                        const std::size_t from = r.output.find("Source matrix:");
+                        ASSERT_NE(from, std::string::npos) << place << escaped(r.output, true);
+                        for (const std::string& line :
+                             steps_check::linesOf(std::string_view{r.output}.substr(from))) {
+                            if (line.size() > width) {
+                                EXPECT_GT(widestPart(line) + 20, width) << place << line;
+                            }
+                        }
+                        const auto problems = steps_check::problemsIn(r.output, matrixOf(rows),
+                                                                      checkedAs(program), method);
+                        EXPECT_TRUE(problems.empty()) << place << joined(problems);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The checker must see a step that is wrong: each row changes one thing in
 // a real output, as a faulty engine would print it.
 struct Tampered {

@@ -181,9 +181,12 @@ private:
             std::string{along_.column ? "column " : "row "} + std::to_string(along_.index);
         if (steps.empty() || !startsWith(steps[0], "Determinant by cofactors along " + line + ","))
             throw Unreadable("no heading of the cofactor steps along " + line);
-        const bool noted = std::any_of(steps.begin(), steps.end(), [](const std::string& line) {
-            return line.find("are shown with their values only") != std::string::npos;
-        });
+        std::string all;  // a note broken to fit the width reads whole
+        for (const std::string& line : steps)
+            all += " " + line.substr(line.find_first_not_of(' ') == std::string::npos
+                                         ? line.size()
+                                         : line.find_first_not_of(' '));
+        const bool noted = all.find("are shown with their values only") != std::string::npos;
         if (noted != (n_ > kFullExpansionOrder))
             problem(noted ? "a note of minors left out, but none is"
                           : "no note of minors left out");
@@ -434,7 +437,7 @@ private:
             readMatrix(steps, headingEnd(steps, find(steps, 0, "Adjugate")));
         compareMatrix("the adjugate", adjugate, transpose);
         if (exact::isZero(*worked.determinant)) {
-            find(steps, 0, "  The determinant is 0: the matrix has no inverse.");
+            find(steps, 0, "  The determinant is 0: the matrix has");
             return;
         }
         worked.adjugate = std::move(adjugate);
@@ -523,10 +526,10 @@ private:
                 problem("beyond order 12 the steps should be one note");
             return {};
         }
-        std::size_t at = 1;
-        if (steps.empty() || steps[0] != (gaussJordan() ? "Gauss-Jordan elimination on [A | I]:"
-                                                        : "Determinant by reduction to upper "
-                                                          "triangular form:"))
+        std::size_t at = steps.empty() ? 0 : headingEnd(steps, 0);
+        if (prose({steps.begin(), steps.begin() + static_cast<long>(at)}) !=
+            (gaussJordan() ? "Gauss-Jordan elimination on [A | I]:"
+                           : "Determinant by reduction to upper triangular form:"))
             throw Unreadable("no heading of the row steps");
         const bool lastBlockOnly = n_ > kRowBlocksOrder;
         if (lastBlockOnly && !startsWith(steps.at(at++), "  The matrix is shown after the last"))
@@ -557,7 +560,7 @@ private:
         static const std::regex pivotLine{R"(^  Column (\d+): pivot (\S+) in row (\d+)$)"};
         static const std::regex noPivot{R"(^  Column (\d+): no pivot, .*$)"};
         std::smatch m;
-        const std::string& line = steps.at(at);
+        std::string line = steps.at(at);
         if (!startsWith(line, "  Column ")) {  // the sentences before det
             replay.reachedDeterminant = true;
             return at;
@@ -579,6 +582,11 @@ private:
                 problem("the column without a pivot does not say det = 0: " + said);
             return readBlockIfAny(steps, at, replay);
         }
+        // A pivot line broken to fit the width goes on two blanks in.
+        while (!std::regex_match(line, m, pivotLine) && at + 1 < steps.size() &&
+               startsWith(steps[at + 1], "  ") && steps[at + 1].size() > 2 &&
+               steps[at + 1][2] != ' ')
+            line += " " + steps[++at].substr(2);
         if (!std::regex_match(line, m, pivotLine) || std::stoi(m[1]) != k)
             throw Unreadable("not column " + std::to_string(k) + ": " + line);
         const int row = std::stoi(m[3]);
