@@ -17,10 +17,11 @@ std::string_view signOf(bool negative) {
 }
 
 // A 2x2 determinant by the rule, "(5*10 - 6*8)", after `open`; the band
-// may break before the minus, the rest under `indent`.
+// may break before the minus, the rest under `indent`, where the rule alone
+// does not fit.
 void appendRule(Band& band, std::string_view open, const exact::Matrix& m, std::size_t indent) {
     band.text(std::string{open} + "(" + factorText(m(1, 1)) + "*" + factorText(m(2, 2)));
-    band.breakable(indent);
+    band.breakable(indent, true);
     band.text(" - " + factorText(m(1, 2)) + "*" + factorText(m(2, 1)) + ")");
 }
 

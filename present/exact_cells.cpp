@@ -60,6 +60,27 @@ void printColumns(const Texts& all, std::size_t from, std::size_t to, std::FILE*
     }
 }
 
+// Every row whole when it fits in `width` (0: no limit), else as many whole
+// columns in each group as fit, at least one, under "Columns a to b:".
+void printGroups(const Texts& all, std::size_t width, std::FILE* out) {
+    const std::vector<std::size_t>& widths = all.widths;
+    std::size_t whole = 0;
+    for (const std::size_t w : widths) whole += w + 1;
+    if (width == 0 || whole <= width) {
+        printColumns(all, 0, widths.size(), out);
+        return;
+    }
+    for (std::size_t from = 0; from < widths.size();) {
+        std::size_t to = from + 1, used = widths[from] + 1;
+        while (to < widths.size() && used + widths[to] + 1 <= width) used += widths[to++] + 1;
+        const std::string heading =
+            "Columns " + std::to_string(from + 1) + " to " + std::to_string(to) + ":\n";
+        std::fwrite(heading.data(), 1, heading.size(), out);
+        printColumns(all, from, to, out);
+        from = to;
+    }
+}
+
 }  // namespace
 
 void printExactRows(const exact::Matrix& m, std::FILE* out, std::size_t width) {
@@ -84,22 +105,7 @@ void printExactRows(const exact::Matrix& m, std::FILE* out, std::size_t width) {
             widest = std::max(widest, texts.size() - start);
         }
     }
-    const Texts all{.texts = texts, .ends = ends, .widths = widths, .order = n};
-    std::size_t whole = 0;
-    for (const std::size_t w : widths) whole += w + 1;
-    if (width == 0 || whole <= width) {
-        printColumns(all, 0, widths.size(), out);
-        return;
-    }
-    for (std::size_t from = 0; from < widths.size();) {
-        std::size_t to = from + 1, used = widths[from] + 1;
-        while (to < widths.size() && used + widths[to] + 1 <= width) used += widths[to++] + 1;
-        const std::string heading =
-            "Columns " + std::to_string(from + 1) + " to " + std::to_string(to) + ":\n";
-        std::fwrite(heading.data(), 1, heading.size(), out);
-        printColumns(all, from, to, out);
-        from = to;
-    }
+    printGroups({.texts = texts, .ends = ends, .widths = widths, .order = n}, width, out);
 }
 
 }  // namespace present

@@ -159,8 +159,15 @@ void Band::matrix(const exact::Matrix& m) {
     }
 }
 
-void Band::breakable(std::size_t indent) {
-    parts_.push_back(Part{.lines = {std::string{}}, .indent = indent});
+void Band::breakable(std::size_t indent, bool minor) {
+    parts_.push_back(Part{.lines = {std::string{}}, .indent = indent, .minor = minor});
+}
+
+std::size_t Band::runWidth(std::size_t from) const {
+    std::size_t sum = parts_[from].width();
+    for (std::size_t p = from + 1; p < parts_.size() && parts_[p].minor; ++p)
+        sum += parts_[p].width();
+    return sum;
 }
 
 std::size_t Band::column() const {
@@ -179,9 +186,13 @@ void Band::appendTo(std::string& out, std::size_t width) const {
         }
         lines.clear();
     };
-    for (const Part& part : parts_) {
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        const Part& part = parts_[p];
+        // A major place breaks when its whole run does not fit; a minor one
+        // when its own part does not.
+        const std::size_t needed = part.minor ? part.width() : runWidth(p);
         std::size_t skip = 0;
-        if (&part != &parts_.front() && width != 0 && at + part.width() > width) {
+        if (p > 0 && width != 0 && at + needed > width) {
             flush();
             at = part.indent;
             skip = leadingBlanks(part.lines);

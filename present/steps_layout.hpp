@@ -39,8 +39,10 @@ public:
     void text(std::string_view words);
     void matrix(const exact::Matrix& m);
     // The band may go on to new lines here, indented by `indent` columns;
-    // the blanks that start the part after it are dropped there.
-    void breakable(std::size_t indent);
+    // the blanks that start the part after it are dropped there. A minor
+    // place (inside a term) is used only when the whole run up to the next
+    // major place cannot go on the line.
+    void breakable(std::size_t indent, bool minor = false);
     // The column where the next text would start, were nothing broken.
     [[nodiscard]] std::size_t column() const;
     // The lines, each ended by a line break, put at the end of out; none
@@ -52,8 +54,11 @@ private:
     struct Part {
         std::vector<std::string> lines{std::string{}};
         std::size_t indent = 0;
+        bool minor = false;
         [[nodiscard]] std::size_t width() const;
     };
+    // The width of parts [from, the next major place).
+    [[nodiscard]] std::size_t runWidth(std::size_t from) const;
     std::vector<Part> parts_{Part{}};
 };
 
