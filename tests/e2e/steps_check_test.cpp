@@ -327,5 +327,113 @@ TEST(StepsChecker, FindsEveryTamperedStep) {
     }
 }
 
+// The same for the forms of working the checker reads since: another line
+// of expansion, Sarrus's rule, the notation, and lines broken to a width.
+struct TamperedForm {
+    std::string what;
+    Program program;
+    std::vector<std::string> arguments;
+    Method method;
+    steps_check::Line along;
+    std::string rows;
+    std::string from;
+    std::string to;
+    std::string found;  // in what the checker says
+};
+
+TEST(StepsChecker, FindsTamperedStepsInEveryForm) {
+    const std::string integers = "1 2 3 / 4 5 6 / 7 8 10";
+    const std::string four = "2 0 1 3 / 1 2 3 1 / 4 5 6 0 / 7 8 10 1";
+    const std::vector<TamperedForm> rows = {
+        {"an entry of another line",
+         Program::determ,
+         {"--along=column2"},
+         Method::cofactors,
+         {true, 2},
+         integers,
+         "det = 2*C(1,2) + 5*C(2,2)",
+         "det = 2*C(1,2) + 4*C(2,2)",
+         "term 2 is not a(2,2)"},
+        {"the heading of another line",
+         Program::determ,
+         {"--along=row3"},
+         Method::cofactors,
+         {false, 3},
+         integers,
+         "along row 3,",
+         "along row 1,",
+         "no heading"},
+        {"a product that is no diagonal",
+         Program::determ,
+         {"--steps=sarrus"},
+         Method::sarrus,
+         {},
+         integers,
+         "+ 2*6*7",
+         "+ 2*6*8",
+         "is not a diagonal's product"},
+        {"a diagonal's sign",
+         Program::determ,
+         {"--steps=sarrus"},
+         Method::sarrus,
+         {},
+         integers,
+         "- 1*6*8",
+         "+ 1*6*8",
+         "is not a diagonal's product"},
+        {"a 1x1 minor between bars",
+         Program::kavrel,
+         {"--steps"},
+         Method::cofactors,
+         {},
+         "1 2 / 3 4",
+         "C(1,2) = -3 = -3",
+         "C(1,2) = -| 3 | = -3",
+         "a 1x1 minor between bars"},
+        {"cells one blank apart",
+         Program::determ,
+         {"--steps"},
+         Method::cofactors,
+         {},
+         integers,
+         "| 5   6 |",
+         "| 5 6 |",
+         "numbers one blank apart"},
+        {"a continued term",
+         Program::determ,
+         {"--steps", "--width=40"},
+         Method::cofactors,
+         {},
+         four,
+         "        + 3*C(1,4)",
+         "        + 2*C(1,4)",
+         "term 4 is not a(1,4)"},
+        {"a group of columns",
+         Program::kavrel,
+         {"--steps=rows", "--width=24"},
+         Method::rows,
+         {},
+         "0 2 1 / 1 1/2 3 / 4 5 6",
+         "    Columns 5 to 6:\n       1  0\n",
+         "    Columns 5 to 6:\n       1  1\n",
+         "is not what the operations before it give"},
+    };
+    for (const TamperedForm& row : rows) {
+        const Piped r = pipedRun(row.program, row.arguments, row.rows);
+        std::string output = r.output;
+        const std::size_t at = output.find(row.from);
+        ASSERT_NE(at, std::string::npos) << row.what << "\n" << escaped(output, true);
+        EXPECT_TRUE(steps_check::problemsIn(output, matrixOf(row.rows), checkedAs(row.program),
+                                            row.method, row.along)
+                        .empty())
+            << row.what;
+        output.replace(at, row.from.size(), row.to);
+        const auto problems = steps_check::problemsIn(
+            output, matrixOf(row.rows), checkedAs(row.program), row.method, row.along);
+        EXPECT_NE(joined(problems).find(row.found), std::string::npos)
+            << row.what << ":" << joined(problems);
+    }
+}
+
 }  // namespace
 }  // namespace e2e
