@@ -183,9 +183,7 @@ private:
             throw Unreadable("no heading of the cofactor steps along " + line);
         std::string all;  // a note broken to fit the width reads whole
         for (const std::string& line : steps)
-            all += " " + line.substr(line.find_first_not_of(' ') == std::string::npos
-                                         ? line.size()
-                                         : line.find_first_not_of(' '));
+            all += " " + line.substr(std::min(line.find_first_not_of(' '), line.size()));
         const bool noted = all.find("are shown with their values only") != std::string::npos;
         if (noted != (n_ > kFullExpansionOrder))
             problem(noted ? "a note of minors left out, but none is"
