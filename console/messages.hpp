@@ -17,5 +17,7 @@ inline constexpr std::string_view kCannotRead = "cannot read input: ";     // af
 inline constexpr std::string_view kCannotWrite = "cannot write output: ";  // after "PROGRAM: "
 inline constexpr std::string_view kNoMemoryMatrix = "Not enough memory for a matrix of order ";
 inline constexpr std::string_view kNoMemoryCompute = "Not enough memory to compute order ";
+// After it, "row 5 of a matrix of order 3": the line --along names.
+inline constexpr std::string_view kAlongBeyond = "--along names a line beyond the order: ";
 
 }  // namespace console::message

@@ -76,53 +76,101 @@ Cofactor cofactor(const Matrix& m, int i, int j, bool workedOut) {
     return c;
 }
 
-// The cofactors of rows 2..n, the matrix of all of them, the adjugate as
-// its transpose and the inverse as the adjugate over the determinant.
+bool onLine(ExpansionLine along, int i, int j) noexcept {
+    return (along.kind == ExpansionLine::Kind::row ? i : j) == along.index;
+}
+
+// Every cofactor not on the line, the matrix of all of them, the adjugate
+// as its transpose and, when the determinant is not zero, the inverse as the
+// adjugate over it.
 void completeInverse(const Matrix& m, CofactorSteps& steps, bool workedOut) {
     const int n = m.order();
     Matrix all{n};
     for (const Cofactor& c : steps.firstRow) all(c.row, c.column) = c.value;
-    for (int i = 2; i <= n; ++i) {
+    for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
+            if (onLine(steps.along, i, j)) continue;
             steps.otherRows.push_back(cofactor(m, i, j, workedOut));
             all(i, j) = steps.otherRows.back().value;
         }
     }
-    Inverse inv{Matrix{n}, Matrix{n}};
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            inv.adjugate(i, j) = all(j, i);
-            inv.inverse(i, j) = inv.adjugate(i, j) / steps.result.determinant;
-        }
-    }
+    Matrix adjugate{n};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) adjugate(i, j) = all(j, i);
     steps.cofactors = std::move(all);
-    steps.result.inverse = std::move(inv);
+    if (!isZero(steps.result.determinant)) {
+        Inverse inv{.adjugate = adjugate, .inverse = Matrix{n}};
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                inv.inverse(i, j) = inv.adjugate(i, j) / steps.result.determinant;
+        steps.result.inverse = std::move(inv);
+    }
+    steps.adjugate = std::move(adjugate);
 }
 
 }  // namespace
 
-CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted, const Options& options) {
+CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted, const Options& options,
+                            ExpansionLine along) {
     const int n = m.order();
     if (n > kCofactorStepsOrder) {
         Solution result =
             wanted == Wanted::inverse ? solve(m, options) : Solution{determinant(m, options), {}};
-        return {n, wanted, CofactorSteps::Detail::none, {}, {}, {}, {}, std::move(result)};
+        return {.order = n,
+                .wanted = wanted,
+                .detail = CofactorSteps::Detail::none,
+                .rowOne = {},
+                .firstRow = {},
+                .otherRows = {},
+                .cofactors = {},
+                .result = std::move(result),
+                .along = along,
+                .adjugate = {}};
     }
     // Measured before the work, as the engine's calculations are: the
     // minors and cofactors kept, and the adjugate and the inverse.
     requireRoomForCopies(m, 2, options.memoryBound);
     const bool workedOut = n <= kFullExpansionOrder;
     CofactorSteps steps{
-        n,  wanted, workedOut ? CofactorSteps::Detail::full : CofactorSteps::Detail::minorValues,
-        {}, {},     {},
-        {}, {0, {}}};
-    for (int j = 1; j <= n; ++j) {
-        steps.rowOne.push_back(m(1, j));
-        steps.firstRow.push_back(cofactor(m, 1, j, workedOut));
-        steps.result.determinant += m(1, j) * steps.firstRow.back().value;
+        .order = n,
+        .wanted = wanted,
+        .detail = workedOut ? CofactorSteps::Detail::full : CofactorSteps::Detail::minorValues,
+        .rowOne = {},
+        .firstRow = {},
+        .otherRows = {},
+        .cofactors = {},
+        .result = {.determinant = 0, .inverse = {}},
+        .along = along,
+        .adjugate = {}};
+    for (int k = 1; k <= n; ++k) {
+        const bool row = along.kind == ExpansionLine::Kind::row;
+        const int i = row ? along.index : k, j = row ? k : along.index;
+        steps.rowOne.push_back(m(i, j));
+        steps.firstRow.push_back(cofactor(m, i, j, workedOut));
+        steps.result.determinant += m(i, j) * steps.firstRow.back().value;
     }
-    if (wanted == Wanted::inverse && !isZero(steps.result.determinant))
-        completeInverse(m, steps, workedOut);
+    if (wanted == Wanted::inverse) completeInverse(m, steps, workedOut);
+    return steps;
+}
+
+SarrusSteps sarrusSteps(const Matrix& m) {
+    SarrusSteps steps{.matrix = m, .products = {}, .determinant = 0};
+    for (const bool negative : {false, true}) {
+        for (int start = 1; start <= 3; ++start) {
+            // Down to the right from (1, start); up to the right from (3, start),
+            // written from the top row down.
+            SarrusProduct p{.negative = negative, .factors = {}, .columns = {}, .value = 1};
+            for (int i = 1; i <= 3; ++i) {
+                const int step = negative ? 3 - i : i - 1;
+                const int j = (start - 1 + step) % 3 + 1;
+                p.factors.push_back(m(i, j));
+                p.columns.push_back(j);
+                p.value *= m(i, j);
+            }
+            steps.determinant += negative ? Rational{-p.value} : p.value;
+            steps.products.push_back(std::move(p));
+        }
+    }
     return steps;
 }
 

@@ -36,6 +36,15 @@ inline constexpr int kRowBlocksOrder = 8;
 // Row steps go up to this order: about n·(n+2) lines.
 inline constexpr int kRowStepsOrder = 12;
 
+// The row or the column the determinant is expanded along: row 1 unless
+// the person asks for another, as a course or a student picks the line
+// with the most zeros.
+struct ExpansionLine {
+    enum class Kind { row, column };
+    Kind kind = Kind::row;
+    int index = 1;
+};
+
 // A determinant worked out, or only its value.
 struct Expansion;
 
@@ -78,13 +87,36 @@ struct CofactorSteps {
     int order;
     Wanted wanted;
     Detail detail;
-    std::vector<Rational> rowOne;    // a(1,1..n), the factors of the expansion
-    std::vector<Cofactor> firstRow;  // C(1,1..n), whose expansion gives the determinant
-    // For the inverse of a regular matrix: the cofactors of rows 2..n, then
-    // the cofactor matrix; the adjugate is its transpose.
+    // The entries of the line the determinant is expanded along (`along`;
+    // row 1 unless asked otherwise), the factors of the expansion, and their
+    // cofactors, whose expansion gives the determinant.
+    std::vector<Rational> rowOne;
+    std::vector<Cofactor> firstRow;
+    // For the inverse: every other cofactor, row by row, then the cofactor
+    // matrix; the adjugate is its transpose. A singular matrix has them too,
+    // and its adjugate (below), though no inverse.
     std::vector<Cofactor> otherRows;
     std::optional<Matrix> cofactors;
     Solution result;
+    ExpansionLine along;
+    std::optional<Matrix> adjugate;  // for the inverse, singular or not
+};
+
+// One product of Sarrus's rule: three entries on a diagonal of the 3x3
+// matrix with its first two columns written again to the right; the three
+// running down to the right are added, the three running up subtracted.
+struct SarrusProduct {
+    bool negative;
+    std::vector<Rational> factors;  // from the top row down
+    std::vector<int> columns;       // the column of each factor, 1..3
+    Rational value;                 // the product, without its sign
+};
+
+// The determinant of a 3x3 matrix by Sarrus's rule.
+struct SarrusSteps {
+    Matrix matrix;
+    std::vector<SarrusProduct> products;  // the three down, then the three up
+    Rational determinant;
 };
 
 // A rectangular block of rationals, indexed from 1: the matrix, or [A | I].
@@ -148,13 +180,17 @@ struct RowSteps {
     Solution result;
 };
 
-// The working of the determinant by expansion along the first row and, for
+// The working of the determinant by expansion along `along` (a row or a
+// column within the order; the first row unless asked otherwise) and, for
 // the inverse, of every cofactor, the adjugate and the inverse. Beyond the
 // orders whose working is recorded, the results come from solve() or
 // determinant() under `options`. Throws std::bad_alloc when its memory
 // cannot be had.
 [[nodiscard]] CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted,
-                                          const Options& options = {});
+                                          const Options& options = {}, ExpansionLine along = {});
+
+// The six products of Sarrus's rule and their sum; m is of order 3.
+[[nodiscard]] SarrusSteps sarrusSteps(const Matrix& m);
 
 // The working by row operations: Gauss-Jordan elimination on [A | I] for the
 // inverse, reduction to upper triangular form for the determinant alone.

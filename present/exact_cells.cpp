@@ -33,9 +33,57 @@ void appendCell(std::string& texts, const Rational& q, Denominator& last) {
     texts += last.digits;
 }
 
+// Every cell's text in one string, cell c ending at ends[c], row by row.
+struct Texts {
+    const std::string& texts;
+    const std::vector<std::size_t>& ends;
+    const std::vector<std::size_t>& widths;
+    int order;
+};
+
+// Columns [from, to) of every row, each cell right-aligned and followed by a blank.
+void printColumns(const Texts& all, std::size_t from, std::size_t to, std::FILE* out) {
+    const auto n = static_cast<std::size_t>(all.order);
+    std::string row;
+    for (std::size_t i = 0; i < n; ++i) {
+        row.clear();
+        for (std::size_t j = from; j < to; ++j) {
+            const std::size_t cell = i * n + j;
+            const std::size_t start = cell == 0 ? 0 : all.ends[cell - 1];
+            const std::size_t length = all.ends[cell] - start;
+            row.append(all.widths[j] - length, ' ');
+            row.append(all.texts, start, length);
+            row += ' ';
+        }
+        row += '\n';
+        std::fwrite(row.data(), 1, row.size(), out);
+    }
+}
+
+// Every row whole when it fits in `width` (0: no limit), else as many whole
+// columns in each group as fit, at least one, under "Columns a to b:".
+void printGroups(const Texts& all, std::size_t width, std::FILE* out) {
+    const std::vector<std::size_t>& widths = all.widths;
+    std::size_t whole = 0;
+    for (const std::size_t w : widths) whole += w + 1;
+    if (width == 0 || whole <= width) {
+        printColumns(all, 0, widths.size(), out);
+        return;
+    }
+    for (std::size_t from = 0; from < widths.size();) {
+        std::size_t to = from + 1, used = widths[from] + 1;
+        while (to < widths.size() && used + widths[to] + 1 <= width) used += widths[to++] + 1;
+        const std::string heading =
+            "Columns " + std::to_string(from + 1) + " to " + std::to_string(to) + ":\n";
+        std::fwrite(heading.data(), 1, heading.size(), out);
+        printColumns(all, from, to, out);
+        from = to;
+    }
+}
+
 }  // namespace
 
-void printExactRows(const exact::Matrix& m, std::FILE* out) {
+void printExactRows(const exact::Matrix& m, std::FILE* out, std::size_t width) {
     const int n = m.order();
     // Every cell's text in one string, cell c ending at ends[c].
     // Room for all of them at once: grown by doubling, the string would
@@ -53,24 +101,11 @@ void printExactRows(const exact::Matrix& m, std::FILE* out) {
             const std::size_t start = texts.size();
             appendCell(texts, m(i, j), denominator);
             ends.push_back(texts.size());
-            std::size_t& width = widths[static_cast<std::size_t>(j - 1)];
-            width = std::max(width, texts.size() - start);
+            std::size_t& widest = widths[static_cast<std::size_t>(j - 1)];
+            widest = std::max(widest, texts.size() - start);
         }
     }
-    std::size_t cell = 0, start = 0;
-    std::string row;
-    for (int i = 1; i <= n; ++i) {
-        row.clear();
-        for (const std::size_t width : widths) {
-            const std::size_t length = ends[cell] - start;
-            row.append(width - length, ' ');
-            row.append(texts, start, length);
-            row += ' ';
-            start = ends[cell++];
-        }
-        row += '\n';
-        std::fwrite(row.data(), 1, row.size(), out);
-    }
+    printGroups({.texts = texts, .ends = ends, .widths = widths, .order = n}, width, out);
 }
 
 }  // namespace present

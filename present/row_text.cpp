@@ -32,61 +32,94 @@ std::string operationText(const RowOperation& op) {
     return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
 }
 
-void appendBlock(std::string& out, const exact::Block& b, int split) {
-    for (const std::string& row : blockRows(b, split)) out += "    " + row + "\n";
+// Indented under the operations; groups of columns when it is too wide.
+void appendBlock(std::string& out, const exact::Block& b, int split, std::size_t width) {
+    for (const std::string& row : blockRows(b, split, width > 4 ? width - 4 : width))
+        out += "    " + row + "\n";
 }
 
-void appendColumn(std::string& out, const exact::PivotColumn& column, const RowSteps& steps) {
+void appendColumn(std::string& out, const exact::PivotColumn& column, const RowSteps& steps,
+                  std::size_t width) {
     const std::string k = std::to_string(column.column);
     if (column.pivotRow) {
-        out += "  Column " + k + ": pivot " + exact::text(column.pivot) + " in row " +
-               std::to_string(*column.pivotRow) + "\n";
+        out += wrapped("Column " + k + ": pivot " + exact::text(column.pivot) + " in row " +
+                           std::to_string(*column.pivotRow),
+                       2, width);
     } else {
-        out += "  Column " + k + ": no pivot, every entry from row " + k + " down is 0: det = 0" +
-               (steps.gaussJordan ? " and there is no inverse.\n" : ".\n");
+        out += wrapped("Column " + k + ": no pivot, every entry from row " + k +
+                           " down is 0: det = 0" +
+                           (steps.gaussJordan ? " and there is no inverse." : "."),
+                       2, width);
     }
     for (const RowOperation& op : column.operations) out += "    " + operationText(op) + "\n";
-    if (column.after) appendBlock(out, *column.after, steps.gaussJordan ? steps.order : 0);
+    if (column.after) appendBlock(out, *column.after, steps.gaussJordan ? steps.order : 0, width);
+}
+
+// Why the pivots are multiplied: Gauss-Jordan divided each pivot row by its
+// pivot, and each such division divided the determinant by that pivot.
+std::string_view bookkeeping(const RowSteps& steps) {
+    return steps.gaussJordan
+               ? "Dividing a row by its pivot divides the determinant by that pivot, so the "
+                 "determinant is the product of the pivots, its sign changed for each row swap:"
+               : "The determinant is the product of the diagonal, its sign changed for each "
+                 "row swap:";
 }
 
 // det = (-1)^swaps * the product of the pivots.
-void appendDeterminant(std::string& out, const RowSteps& steps) {
-    out += steps.gaussJordan ? "  The determinant is the product of the pivots"
-                             : "  The determinant is the product of the diagonal";
-    out += ", its sign changed for each row swap:\n  det = ";
-    if (steps.swaps > 0) (out += "(-1)^") += std::to_string(steps.swaps) + " * ";
+void appendDeterminant(std::string& out, const RowSteps& steps, std::size_t width) {
+    out += wrapped(bookkeeping(steps), 2, width);
+    Band band;
+    band.text("  det = ");
+    if (steps.swaps > 0) band.text("(-1)^" + std::to_string(steps.swaps) + " * ");
     for (std::size_t i = 0; i < steps.pivots.size(); ++i) {
-        if (i > 0) out += '*';
-        out += factorText(steps.pivots[i]);
+        if (i > 0) {
+            band.breakable(8);
+            band.text("*");
+        }
+        band.text(factorText(steps.pivots[i]));
     }
-    out += " = " + exact::text(steps.result.determinant) + "\n";
-    if (steps.gaussJordan) out += "  The left half is I, so the right half is the inverse.\n";
+    band.breakable(6);
+    band.text(" = " + exact::text(steps.result.determinant));
+    band.appendTo(out, width);
+    if (steps.gaussJordan)
+        out += wrapped("The left half is I, so the right half is the inverse.", 2, width);
 }
 
-// About how many lines the steps would take, for the note beyond the limit.
-int linesAt(int n) {
-    return n * (n + 3) + 4;
+// About how many lines the steps would take, for the note beyond the limit:
+// for each column its line and an operation for each other row (only those
+// below it in the triangular form), the matrices at the start and the end,
+// and the closing lines.
+int linesAt(int n, bool gaussJordan) {
+    return gaussJordan ? n * (n + 3) + 4 : n * (n + 3) / 2 + 4;
 }
 
 }  // namespace
 
-std::string rowStepsText(const RowSteps& steps) {
+std::string rowStepsText(const RowSteps& steps, std::size_t width) {
     const int n = steps.order;
     if (n < 1) return {};
     if (steps.detail == RowSteps::Detail::none) {
-        return "Steps by rows are shown up to order " + std::to_string(exact::kRowStepsOrder) +
-               ": at order " + std::to_string(n) + " they would take about " +
-               std::to_string(linesAt(n)) + " lines.\n";
+        return wrapped("Steps by rows are shown up to order " +
+                           std::to_string(exact::kRowStepsOrder) + ": at order " +
+                           std::to_string(n) + " they would take about " +
+                           std::to_string(linesAt(n, steps.gaussJordan)) + " lines.",
+                       0, width);
     }
-    std::string out = steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:\n"
-                                        : "Determinant by reduction to upper triangular form:\n";
+    std::string out =
+        wrapped(steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:"
+                                  : "Determinant by reduction to upper triangular form:",
+                0, width);
     if (steps.detail == RowSteps::Detail::lastBlock) {
-        out += "  The matrix is shown after the last column only, to keep the steps of order " +
-               std::to_string(n) + " short.\n";
+        out += wrapped(
+            "The matrix is shown after the last column only, to keep the steps of "
+            "order " +
+                std::to_string(n) + " short.",
+            2, width);
     }
-    if (steps.gaussJordan) appendBlock(out, *steps.start, n);
-    for (const exact::PivotColumn& column : steps.columns) appendColumn(out, column, steps);
-    if (!steps.columns.empty() && steps.columns.back().pivotRow) appendDeterminant(out, steps);
+    if (steps.gaussJordan) appendBlock(out, *steps.start, n, width);
+    for (const exact::PivotColumn& column : steps.columns) appendColumn(out, column, steps, width);
+    if (!steps.columns.empty() && steps.columns.back().pivotRow)
+        appendDeterminant(out, steps, width);
     return out;
 }
 

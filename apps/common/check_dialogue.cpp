@@ -111,23 +111,30 @@ std::optional<exact::Answers> askAnswers(console::Prompter& prompter, int n, exa
 
 std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const exact::Matrix& m,
                                               exact::Wanted wanted, const exact::Answers& answers,
-                                              std::optional<options::StepsMethod> steps,
+                                              const std::optional<Working>& steps,
                                               std::size_t memoryBound, bool& anyWrong) {
-    // The row method's working is its own record; the check reads the cofactors'.
-    if (steps == options::StepsMethod::rows && wanted == exact::Wanted::determinant &&
+    using options::StepsMethod;
+    // The row method's and Sarrus's working are records of their own; the
+    // check reads the cofactors'.
+    const bool ownRecord = steps && steps->method != StepsMethod::cofactors;
+    if (ownRecord && wanted == exact::Wanted::determinant &&
         !showDeterminantSteps(prompter, m, *steps, memoryBound))
         return std::nullopt;
+    const options::Along along = steps ? steps->along : options::Along{};
     auto worked = guarded(
         [&] {
-            if (steps == options::StepsMethod::rows && wanted == exact::Wanted::inverse)
+            if (ownRecord && wanted == exact::Wanted::inverse)
                 (void)showInverseSteps(m, *steps, memoryBound);
             ProgressLine progress{prompter};
             return exact::cofactorSteps(m, wanted,
-                                        {.memoryBound = memoryBound, .progress = &progress});
+                                        {.memoryBound = memoryBound, .progress = &progress},
+                                        {.kind = along.column ? exact::ExpansionLine::Kind::column
+                                                              : exact::ExpansionLine::Kind::row,
+                                         .index = along.index});
         },
         [&] { reportNoMemory(prompter, m.order()); });
     if (!worked) return std::nullopt;
-    if (steps == options::StepsMethod::cofactors) write(present::cofactorStepsText(*worked));
+    if (steps && !ownRecord) write(present::cofactorStepsText(*worked, steps->width));
     const exact::Check check = exact::check(m, *worked, answers);
     anyWrong = anyWrong || check.anyWrong();
     write(present::checkText(check, *worked));

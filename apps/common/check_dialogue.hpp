@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
 #include "console/prompter.hpp"
 #include "exact/check.hpp"
@@ -29,13 +30,13 @@ inline constexpr int kWrongAnswerStatus = 3;
 [[nodiscard]] std::optional<exact::Answers> askAnswers(console::Prompter& prompter, int n,
                                                        exact::Wanted wanted);
 
-// Works m out by cofactors, writes the whole working first when `steps`
-// asks for it, then the check of the answers, and returns the working,
+// Works m out by cofactors (along the line `steps` names), writes the whole
+// working first when `steps` asks for it, then the check of the answers, and returns the working,
 // whose results the dialogue prints next. `anyWrong` is set when an answer
 // is wrong. Nothing, after a message, when the working memory cannot be had.
 [[nodiscard]] std::optional<exact::CofactorSteps> showCheck(
     console::Prompter& prompter, const exact::Matrix& m, exact::Wanted wanted,
-    const exact::Answers& answers, std::optional<options::StepsMethod> steps,
-    std::size_t memoryBound, bool& anyWrong);
+    const exact::Answers& answers, const std::optional<Working>& steps, std::size_t memoryBound,
+    bool& anyWrong);
 
 }  // namespace dialogue

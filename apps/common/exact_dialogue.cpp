@@ -43,15 +43,21 @@ private:
 
 }  // namespace
 
-ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound) {
+ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound,
+                            const OrderFloor& floor) {
     ExactSource source;
     EntryRoom room{memoryBound};
     int order = 0;
     auto read = readMatrix<exact::Matrix>(
         prompter,
         [&](const std::string& prompt) { return prompter.ask(prompt, &exact::scanOrder); },
-        [&](int typed) {
+        [&](int typed) -> std::optional<exact::Matrix> {
             order = typed;
+            if (typed < floor.least) {
+                prompter.report(console::message::kAlongBeyond,
+                                floor.line + " of a matrix of order " + std::to_string(typed));
+                return std::nullopt;
+            }
             return guarded(
                 [&] {
                     return exact::Matrix{typed, memoryBound};
@@ -74,13 +80,13 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
 }
 
 bool showExactRows(console::Prompter& prompter, std::string_view heading, const exact::Matrix& m,
-                   std::string_view after, std::size_t memoryBound) {
+                   std::string_view after, std::size_t memoryBound, std::size_t width) {
     if (!exact::fitsInMemory(exact::printBytes(m, present::kExactMinCellWidth), memoryBound)) {
         reportNoMemory(prompter, m.order());
         return false;
     }
     std::fputs(std::string{heading}.c_str(), stdout);
-    present::printExactRows(m);
+    present::printExactRows(m, stdout, width);
     std::fputs(std::string{after}.c_str(), stdout);
     return true;
 }
@@ -98,25 +104,29 @@ std::optional<exact::Rational> guardedExactDeterminant(console::Prompter& prompt
 }
 
 Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
-                      std::string_view echoEnd, const ExactAnswer& answer) {
-    return calculateExactlyAsking(prompter, terminal, echoEnd,
-                                  [&](const exact::Matrix& m, std::size_t memoryBound) {
-                                      answer(m, memoryBound);
-                                      return true;
-                                  });
+                      std::string_view echoEnd, const ExactAnswer& answer, std::size_t width,
+                      const OrderFloor& floor) {
+    return calculateExactlyAsking(
+        prompter, terminal, echoEnd,
+        [&](const exact::Matrix& m, std::size_t memoryBound) {
+            answer(m, memoryBound);
+            return true;
+        },
+        width, floor);
 }
 
 Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& terminal,
-                            std::string_view echoEnd, const ExactAskingAnswer& answer) {
+                            std::string_view echoEnd, const ExactAskingAnswer& answer,
+                            std::size_t width, const OrderFloor& floor) {
     const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
-    auto source = readExactSource(prompter, memoryBound);
+    auto source = readExactSource(prompter, memoryBound, floor);
     if (!source.matrix) {
         if (!source.noMemory) return Next::failed;
         return askAnother(terminal, prompter);
     }
     const exact::Matrix& m = *source.matrix;
     try {
-        if (showExactRows(prompter, "\nSource matrix:\n", m, echoEnd, memoryBound) &&
+        if (showExactRows(prompter, "\nSource matrix:\n", m, echoEnd, memoryBound, width) &&
             !answer(m, memoryBound))
             return Next::failed;
     } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "apps/common/dialogue.hpp"
@@ -26,16 +27,26 @@ struct ExactSource {
 // the bytes the process may still claim, read from the system once when the
 // calculation starts (sys::memoryBound()).
 
-// Asks the order until it is a whole number of at least 1 and a matrix of
-// it can be held, then every entry row by row with the exact read, each
-// entry one word taken whole.
-[[nodiscard]] ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound);
+// The least order a calculation takes, when --along names a row or column:
+// "row 5" needs a matrix of order 5 at least.
+struct OrderFloor {
+    int least = 1;
+    std::string line;  // "row 5", for the message
+};
 
-// The heading and the rows of m, then `after`; false, after the message for
-// this order, when their text would not fit in memory, and nothing is written.
+// Asks the order until it is a whole number of at least 1 (and of
+// floor.least, else it says which line is beyond it and asks again) and a
+// matrix of it can be held, then every entry row by row with the exact
+// read, each entry one word taken whole.
+[[nodiscard]] ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound,
+                                          const OrderFloor& floor = {});
+
+// The heading and the rows of m (in groups of columns when wider than
+// `width`, 0 for no limit), then `after`; false, after the message for this
+// order, when their text would not fit in memory, and nothing is written.
 [[nodiscard]] bool showExactRows(console::Prompter& prompter, std::string_view heading,
                                  const exact::Matrix& m, std::string_view after,
-                                 std::size_t memoryBound);
+                                 std::size_t memoryBound, std::size_t width = 0);
 
 // The determinant, with the progress line, or nothing after a message when
 // its working memory cannot be had or standard output cannot be written
@@ -48,17 +59,19 @@ struct ExactSource {
 // echoed under "Source matrix:" (its rows followed by `echoEnd`), then
 // `answer` for it; the message in place of whatever runs short of memory on
 // the way, and the closing question.
+// The echo is laid out to `width` (0: no limit), and the order read holds to `floor`.
 using ExactAnswer = std::function<void(const exact::Matrix& m, std::size_t memoryBound)>;
 [[nodiscard]] Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
-                                    std::string_view echoEnd, const ExactAnswer& answer);
+                                    std::string_view echoEnd, const ExactAnswer& answer,
+                                    std::size_t width = 0, const OrderFloor& floor = {});
 
 // The same with an answer that reads more of the input (the questions of
 // --check): false from it when the input ended or the output failed there,
 // which has been said, and the calculation fails.
 using ExactAskingAnswer = std::function<bool(const exact::Matrix& m, std::size_t memoryBound)>;
 [[nodiscard]] Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& terminal,
-                                          std::string_view echoEnd,
-                                          const ExactAskingAnswer& answer);
+                                          std::string_view echoEnd, const ExactAskingAnswer& answer,
+                                          std::size_t width = 0, const OrderFloor& floor = {});
 
 // "\ndeterm=" and the exact value, such as "determ=-1/3".
 void printExactDeterminant(const exact::Rational& d);

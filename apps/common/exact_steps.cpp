@@ -20,37 +20,75 @@ void write(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// The record's text written, and the results it arrived at.
-exact::Solution worked(const exact::Matrix& m, options::StepsMethod method, exact::Wanted wanted,
-                       std::size_t memoryBound) {
-    const exact::Options engine{.memoryBound = memoryBound};
-    if (method == options::StepsMethod::rows) {
-        exact::RowSteps steps = exact::rowSteps(m, wanted, engine);
-        write(present::rowStepsText(steps));
+exact::ExpansionLine lineOf(options::Along along) {
+    return {
+        .kind = along.column ? exact::ExpansionLine::Kind::column : exact::ExpansionLine::Kind::row,
+        .index = along.index};
+}
+
+// Sarrus's rule for the determinant of order 3 and, for kavrel, every
+// cofactor for the inverse; at any other order one line, then the working
+// by cofactors.
+exact::Solution bySarrus(const exact::Matrix& m, const Working& working, exact::Wanted wanted,
+                         const exact::Options& engine) {
+    if (m.order() != 3) {
+        write(present::sarrusElsewhereText(m.order(), working.width));
+        exact::CofactorSteps steps = exact::cofactorSteps(m, wanted, engine, lineOf(working.along));
+        write(present::cofactorStepsText(steps, working.width));
         return std::move(steps.result);
     }
+    const exact::SarrusSteps sarrus = exact::sarrusSteps(m);
+    write(present::sarrusStepsText(sarrus, working.width));
+    if (wanted == exact::Wanted::determinant)
+        return {.determinant = sarrus.determinant, .inverse = {}};
     exact::CofactorSteps steps = exact::cofactorSteps(m, wanted, engine);
-    write(present::cofactorStepsText(steps));
+    write(present::cofactorInverseText(steps, working.width));
+    return std::move(steps.result);
+}
+
+// The record's text written, and the results it arrived at.
+exact::Solution worked(const exact::Matrix& m, const Working& working, exact::Wanted wanted,
+                       std::size_t memoryBound) {
+    const exact::Options engine{.memoryBound = memoryBound};
+    switch (working.method) {
+        case options::StepsMethod::rows: {
+            exact::RowSteps steps = exact::rowSteps(m, wanted, engine);
+            write(present::rowStepsText(steps, working.width));
+            return std::move(steps.result);
+        }
+        case options::StepsMethod::sarrus:
+            return bySarrus(m, working, wanted, engine);
+        case options::StepsMethod::cofactors:
+            break;
+    }
+    exact::CofactorSteps steps = exact::cofactorSteps(m, wanted, engine, lineOf(working.along));
+    write(present::cofactorStepsText(steps, working.width));
     return std::move(steps.result);
 }
 
 }  // namespace
 
+OrderFloor orderFloorOf(const options::Options& chosen) {
+    if (!chosen.along) return {};
+    return {
+        .least = chosen.along->index,
+        .line = (chosen.along->column ? "column " : "row ") + std::to_string(chosen.along->index)};
+}
+
 std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
-                                                    const exact::Matrix& m,
-                                                    options::StepsMethod method,
+                                                    const exact::Matrix& m, const Working& working,
                                                     std::size_t memoryBound) {
     try {
-        return worked(m, method, exact::Wanted::determinant, memoryBound).determinant;
+        return worked(m, working, exact::Wanted::determinant, memoryBound).determinant;
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, m.order());
         return std::nullopt;
     }
 }
 
-exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method,
+exact::Solution showInverseSteps(const exact::Matrix& m, const Working& working,
                                  std::size_t memoryBound) {
-    return worked(m, method, exact::Wanted::inverse, memoryBound);
+    return worked(m, working, exact::Wanted::inverse, memoryBound);
 }
 
 }  // namespace dialogue

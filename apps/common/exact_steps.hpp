@@ -5,25 +5,38 @@
 #include <cstddef>
 #include <optional>
 
+#include "apps/common/exact_dialogue.hpp"
 #include "apps/common/options.hpp"
 #include "console/prompter.hpp"
 #include "exact/matrix.hpp"
 
 namespace dialogue {
 
-// Works out the determinant of m by the method, writes the steps, and
+// How the working is shown: the method, the line the cofactor expansion
+// follows (row 1 unless --along names another) and the widest line (0: no
+// limit).
+struct Working {
+    options::StepsMethod method = options::StepsMethod::cofactors;
+    options::Along along;
+    std::size_t width = 0;
+};
+
+// The least order the working takes: the index of the line --along names.
+[[nodiscard]] OrderFloor orderFloorOf(const options::Options& chosen);
+
+// Works out the determinant of m as `working` says, writes the steps, and
 // returns the determinant they reach; nothing, after a message, when the
 // working memory cannot be had. Orders beyond the steps' limits are
 // computed by the engine, held to memoryBound like the exact mode.
 [[nodiscard]] std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
                                                                   const exact::Matrix& m,
-                                                                  options::StepsMethod method,
+                                                                  const Working& working,
                                                                   std::size_t memoryBound);
 
-// Works out the determinant, the adjugate and the inverse of m by the
-// method, writes the steps, and returns the results they reach. Throws
+// Works out the determinant, the adjugate and the inverse of m as `working`
+// says, writes the steps, and returns the results they reach. Throws
 // std::bad_alloc when the working memory cannot be had.
-[[nodiscard]] exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method,
+[[nodiscard]] exact::Solution showInverseSteps(const exact::Matrix& m, const Working& working,
                                                std::size_t memoryBound);
 
 }  // namespace dialogue

@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/messages.hpp"
@@ -17,14 +19,23 @@ namespace {
 // Exit status for a command line that cannot be obeyed, as other tools use it.
 constexpr int kUsageStatus = 2;
 
-// The ':' after '+' has getopt tell a missing argument (':') from an unknown option ('?').
+// ':' after '+': a long option without its required argument comes back as ':'.
 constexpr char kShortOptions[] = "+:cehsV";
+// The long options without a short letter.
+constexpr int kAlong = 256;
+constexpr int kWidth = 257;
+
+// The widest line --width takes: far beyond any terminal.
+constexpr long kMostColumns = 1'000'000;
+
 // One option a line, so that adding one touches one line.
 // clang-format off
 constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
                                    {"steps", optional_argument, nullptr, 's'},
                                    {"check", no_argument, nullptr, 'c'},
                                    {"format", required_argument, nullptr, 'f'},
+                                   {"along", required_argument, nullptr, kAlong},
+                                   {"width", required_argument, nullptr, kWidth},
                                    {"help", no_argument, nullptr, 'h'},
                                    {"version", no_argument, nullptr, 'V'},
                                    {nullptr, 0, nullptr, 0}};
@@ -39,7 +50,8 @@ void printHelp(const Usage& usage) {
         "                 print every result exactly, in lowest terms\n"
         "  -s, --steps[=METHOD]\n"
         "                 show, exactly, how each result is reached (implies\n"
-        "                 --exact); METHOD is cofactors (the default) or rows\n"
+        "                 --exact); METHOD is cofactors (the default), rows or\n"
+        "                 sarrus (Sarrus's rule for a 3x3 determinant)\n"
         "  -c, --check    after the matrix, ask for your own answers (the\n"
         "                 determinant; kavrel also the adjugate and the inverse;\n"
         "                 Enter alone skips one) and check them: each wrong entry,\n"
@@ -51,6 +63,12 @@ void printHelp(const Usage& usage) {
         "                 amsmath and nothing else) or markdown (math in $$ blocks,\n"
         "                 for KaTeX or MathJax); implies --exact, and the prompts\n"
         "                 go to the terminal, or to standard error without one\n"
+        "      --along=LINE\n"
+        "                 expand the determinant along LINE, row1 (the default),\n"
+        "                 row2, ..., column1, column2, ... (implies --steps)\n"
+        "      --width=N  break the working and the exact results into lines of\n"
+        "                 at most N columns (0: never); the terminal's width, or\n"
+        "                 COLUMNS, or 80 without this option\n"
         "  -h, --help     show this help and exit\n"
         "  -V, --version  show the version and licence and exit\n"
         "\n"
@@ -61,9 +79,10 @@ void printHelp(const Usage& usage) {
         "prints between the matrix and its results, first:\n"
         "  Determinant by cofactors along row 1, C(i,j) = (-1)^(i+j)*M(i,j):\n"
         "    det = 1*C(1,1) + 2*C(1,2)\n"
-        "    C(1,1) = +| 4 | = 4\n"
-        "    C(1,2) = -| 3 | = -3\n"
+        "    C(1,1) = +4 = 4\n"
+        "    C(1,2) = -3 = -3\n"
         "    det = 1*4 + 2*(-3) = -2\n"
+        "with --along=column2 the same along column 2 (det = 2*C(1,2) + 4*C(2,2)),\n"
         "and with --steps=rows the row operations (R2 <- R2 - 3*R1) and each matrix.\n"
         "\n"
         "A check with one slip: printf '3\\n2 0 1\\n1 3 2\\n1 1 2\\n10\\n\\n\\n' | %.*s -c\n"
@@ -112,9 +131,10 @@ int show(void (*print)(const Usage&), const Usage& usage) {
 std::optional<StepsMethod> stepsMethod(const char* name, std::string_view program) {
     if (name == nullptr || std::strcmp(name, "cofactors") == 0) return StepsMethod::cofactors;
     if (std::strcmp(name, "rows") == 0) return StepsMethod::rows;
+    if (std::strcmp(name, "sarrus") == 0) return StepsMethod::sarrus;
     std::fprintf(stderr,
                  "%.*s: invalid argument '%s' for '--steps'\n"
-                 "Valid arguments are 'cofactors' and 'rows'.\n",
+                 "Valid arguments are 'cofactors', 'rows' and 'sarrus'.\n",
                  static_cast<int>(program.size()), program.data(), name);
     return std::nullopt;
 }
@@ -128,6 +148,41 @@ std::optional<Format> formatNamed(const char* name, std::string_view program) {
                  "%.*s: invalid argument '%s' for '--format'\n"
                  "Valid arguments are 'text', 'latex' and 'markdown'.\n",
                  static_cast<int>(program.size()), program.data(), name);
+    return std::nullopt;
+}
+
+// A whole number from 1 (or 0) up to kMostColumns written in decimal digits alone.
+std::optional<long> countOf(const char* digits, long least) {
+    if (digits == nullptr || *digits < '0' || *digits > '9' || std::strlen(digits) > 7)
+        return std::nullopt;
+    char* end = nullptr;
+    const long value = std::strtol(digits, &end, 10);
+    if (*end != '\0' || value < least || value > kMostColumns) return std::nullopt;
+    return value;
+}
+
+// "row2", "column3": the line of --along, or nothing (after a message).
+std::optional<Along> alongOf(const char* text, std::string_view program) {
+    const std::string_view word{text};
+    for (const bool column : {false, true}) {
+        const std::string_view kind = column ? "column" : "row";
+        if (word.substr(0, kind.size()) != kind) continue;
+        if (const auto k = countOf(text + kind.size(), 1))
+            return Along{.column = column, .index = static_cast<int>(*k)};
+    }
+    std::fprintf(stderr,
+                 "%.*s: invalid argument '%s' for '--along'\n"
+                 "Write rowK or columnK, K a row or column of the matrix: --along=row2.\n",
+                 static_cast<int>(program.size()), program.data(), text);
+    return std::nullopt;
+}
+
+std::optional<std::size_t> widthOf(const char* text, std::string_view program) {
+    if (const auto n = countOf(text, 0)) return static_cast<std::size_t>(*n);
+    std::fprintf(stderr,
+                 "%.*s: invalid argument '%s' for '--width'\n"
+                 "Write the number of columns, or 0 never to break a line: --width=80.\n",
+                 static_cast<int>(program.size()), program.data(), text);
     return std::nullopt;
 }
 
@@ -147,13 +202,13 @@ const char* longNameOf(int letter) {
 // Says what getopt found wrong, in GNU getopt's words, which getopt itself
 // is not left to write: other C libraries word it otherwise, and would name
 // the program by its path. A long option leaves optopt 0 when it is unknown
-// and sets it to the option's letter when it was given an argument; getopt
-// returns ':' (found) for one whose argument is missing.
-void nameTheProblem(int found, std::string_view program, char* const* argv) {
+// and sets it to the option's letter when it was given an argument.
+void nameTheProblem(std::string_view program, char* const* argv, bool missingArgument) {
     const auto named = static_cast<int>(program.size());
-    if (found == ':') {
+    if (missingArgument) {
+        const char* name = longNameOf(optopt);
         std::fprintf(stderr, "%.*s: option '--%s' requires an argument\n", named, program.data(),
-                     longNameOf(optopt));
+                     name != nullptr ? name : "");
     } else if (optopt == 0) {
         std::fprintf(stderr, "%.*s: unrecognized option '%s'\n", named, program.data(),
                      argv[optind - 1]);
@@ -163,6 +218,43 @@ void nameTheProblem(int found, std::string_view program, char* const* argv) {
     } else {
         std::fprintf(stderr, "%.*s: invalid option -- '%c'\n", named, program.data(), optopt);
     }
+}
+
+// Whether the argument ends in the option -s or --steps, which take their
+// method only when it is joined to them.
+bool isBareSteps(std::string_view argument) {
+    if (argument == "--steps") return true;
+    return argument.size() >= 2 && argument[0] == '-' && argument[1] != '-' &&
+           argument.back() == 's';
+}
+
+bool isMethodName(std::string_view word) {
+    return word == "cofactors" || word == "rows" || word == "sarrus";
+}
+
+// "unexpected operand", and the spelling --steps=METHOD when the operand is
+// a method written apart from its option.
+int refuseOperand(const Usage& usage, char* const* argv, int at) {
+    const auto named = static_cast<int>(usage.program.size());
+    std::fprintf(stderr, "%.*s: unexpected operand '%s'\n", named, usage.program.data(), argv[at]);
+    if (at > 0 && isBareSteps(argv[at - 1]) && isMethodName(argv[at])) {
+        std::fprintf(stderr, "To choose the method of the steps, write '--steps=%s'.\n", argv[at]);
+    }
+    return refuse(usage);
+}
+
+// --along implies the working by cofactors, the only method it applies to;
+// Sarrus's rule falls back to cofactors beyond order 3, where it applies too.
+Parsed finished(const Usage& usage, Options options) {
+    if (!options.along) return {options, std::nullopt};
+    if (options.steps == StepsMethod::rows) {
+        std::fprintf(stderr, "%.*s: option '--along' is for the working by cofactors, not rows\n",
+                     static_cast<int>(usage.program.size()), usage.program.data());
+        return {options, refuse(usage)};
+    }
+    if (!options.steps) options.steps = StepsMethod::cofactors;
+    options.exact = true;
+    return {options, std::nullopt};
 }
 
 }  // namespace
@@ -192,21 +284,25 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
                     return {parsed.options, refuse(usage)};
                 }
                 break;
+            case kAlong:
+                parsed.options.along = alongOf(optarg, usage.program);
+                if (!parsed.options.along) return {parsed.options, refuse(usage)};
+                break;
+            case kWidth:
+                parsed.options.width = widthOf(optarg, usage.program);
+                if (!parsed.options.width) return {parsed.options, refuse(usage)};
+                break;
             case 'h':
                 return {parsed.options, show(printHelp, usage)};
             case 'V':
                 return {parsed.options, show(printVersion, usage)};
             default:
-                nameTheProblem(c, usage.program, argv);
+                nameTheProblem(usage.program, argv, c == ':');
                 return {parsed.options, refuse(usage)};
         }
     }
-    if (optind < argc) {
-        std::fprintf(stderr, "%.*s: unexpected operand '%s'\n",
-                     static_cast<int>(usage.program.size()), usage.program.data(), argv[optind]);
-        return {parsed.options, refuse(usage)};
-    }
-    return parsed;
+    if (optind < argc) return {parsed.options, refuseOperand(usage, argv, optind)};
+    return finished(usage, parsed.options);
 }
 
 }  // namespace options

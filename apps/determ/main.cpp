@@ -10,6 +10,7 @@
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
+#include "console/output_width.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
@@ -34,27 +35,33 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // The exact determinant, or with --steps the one the working shown first reaches.
 std::optional<exact::Rational> exactDeterminant(console::Prompter& prompter, const exact::Matrix& m,
                                                 std::size_t memoryBound,
-                                                std::optional<options::StepsMethod> steps) {
+                                                const std::optional<dialogue::Working>& steps) {
     if (steps) return dialogue::showDeterminantSteps(prompter, m, *steps, memoryBound);
     return dialogue::guardedExactDeterminant(prompter, m, memoryBound);
 }
 
 // The same in exact mode: exact cells in the echo, the exact determinant.
+// The width is asked once a calculation, so that a terminal made wider
+// between two is followed.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
-                              std::optional<options::StepsMethod> steps) {
+                              const options::Options& chosen) {
     terminal.clearScreen();
+    const std::size_t width = chosen.width.value_or(console::outputWidth());
+    const std::optional<dialogue::Working> steps = dialogue::workingOf(chosen, width);
     return dialogue::calculateExactly(
-        prompter, terminal, {}, [&](const exact::Matrix& m, std::size_t memoryBound) {
+        prompter, terminal, {},
+        [&](const exact::Matrix& m, std::size_t memoryBound) {
             if (const auto d = exactDeterminant(prompter, m, memoryBound, steps))
                 dialogue::printExactDeterminant(*d);
-        });
+        },
+        width, dialogue::orderFloorOf(chosen));
 }
 
 // With --check: the person's determinant asked after the echo, its check,
 // then the determinant the check was made against. False when the input
 // ended or the output failed.
 bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                      std::optional<options::StepsMethod> steps, bool& anyWrong) {
+                      const std::optional<dialogue::Working>& steps, bool& anyWrong) {
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::determinant);
     if (!answers || !prompter.flush()) return false;
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
@@ -76,17 +83,21 @@ int main(int argc, char** argv) {
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     if (parsed.options.check) {
         bool anyWrong = false;
+        const options::Options& chosen = parsed.options;
         const int status = dialogue::run("determ", [&](auto& prompter, auto& terminal) {
             terminal.clearScreen();
+            const std::size_t width = chosen.width.value_or(console::outputWidth());
+            const auto steps = dialogue::workingOf(chosen, width);
             return dialogue::calculateExactlyAsking(
-                prompter, terminal, {}, [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswer(prompter, m, memoryBound, parsed.options.steps,
-                                            anyWrong);
-                });
+                prompter, terminal, {},
+                [&](const exact::Matrix& m, std::size_t memoryBound) {
+                    return checkExactAnswer(prompter, m, memoryBound, steps, anyWrong);
+                },
+                width, dialogue::orderFloorOf(chosen));
         });
         return dialogue::checkedStatus(status, anyWrong);
     }
-    return dialogue::run("determ", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
-        return calculateExact(prompter, terminal, steps);
+    return dialogue::run("determ", [&chosen = parsed.options](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, chosen);
     });
 }

@@ -14,6 +14,7 @@
 #include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
+#include "console/output_width.hpp"
 #include "exact/estimate.hpp"
 #include "matrix/inverse.hpp"
 #include "present/determinant_line.hpp"
@@ -83,7 +84,7 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // The adjugate and the inverse, each under its heading and followed by an
 // empty line; only the message when either's text would not fit in memory.
 void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
-                      std::size_t memoryBound) {
+                      std::size_t memoryBound, std::size_t width) {
     const std::size_t bytes = std::max(exact::printBytes(inv.adjugate, present::kExactMinCellWidth),
                                        exact::printBytes(inv.inverse, present::kExactMinCellWidth));
     if (!exact::fitsInMemory(bytes, memoryBound)) {
@@ -91,8 +92,9 @@ void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
         return;
     }
     if (dialogue::showExactRows(prompter, "\nDeterm*(Matrix ^ -1):\n", inv.adjugate, "\n",
-                                memoryBound)) {
-        (void)dialogue::showExactRows(prompter, "\nMatrix ^ -1:\n", inv.inverse, "\n", memoryBound);
+                                memoryBound, width)) {
+        (void)dialogue::showExactRows(prompter, "\nMatrix ^ -1:\n", inv.inverse, "\n", memoryBound,
+                                      width);
     }
 }
 
@@ -101,7 +103,7 @@ void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
 // When they do not fit in memory, the determinant alone, which needs about
 // half, and the message.
 void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                      std::optional<options::StepsMethod> steps) {
+                      const std::optional<dialogue::Working>& steps, std::size_t width) {
     std::optional<exact::Solution> solution;
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
@@ -119,25 +121,30 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::
         return;
     }
     dialogue::printExactDeterminant(solution->determinant);
-    if (solution->inverse) showExactInverse(prompter, *solution->inverse, memoryBound);
+    if (solution->inverse) showExactInverse(prompter, *solution->inverse, memoryBound, width);
 }
 
 // One calculation in exact mode: the same dialogue without the fraction
 // offer, since every cell is exact already; with --steps the working
-// between the echo and the results.
+// between the echo and the results. The width is asked once a calculation,
+// so that a terminal made wider between two is followed.
 dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& terminal,
-                              std::optional<options::StepsMethod> steps) {
-    return dialogue::calculateExactly(prompter, terminal, "\n",
-                                      [&](const exact::Matrix& m, std::size_t memoryBound) {
-                                          showExactAnswers(prompter, m, memoryBound, steps);
-                                      });
+                              const options::Options& chosen) {
+    const std::size_t width = chosen.width.value_or(console::outputWidth());
+    const std::optional<dialogue::Working> steps = dialogue::workingOf(chosen, width);
+    return dialogue::calculateExactly(
+        prompter, terminal, "\n",
+        [&](const exact::Matrix& m, std::size_t memoryBound) {
+            showExactAnswers(prompter, m, memoryBound, steps, width);
+        },
+        width, dialogue::orderFloorOf(chosen));
 }
 
 // With --check: the person's answers asked after the echo, their check,
 // then the results from the working the check was made against. False
 // when the input ended or the output failed.
 bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                       std::optional<options::StepsMethod> steps, bool& anyWrong) {
+                       const std::optional<dialogue::Working>& steps, bool& anyWrong) {
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::inverse);
     if (!answers || !prompter.flush()) return false;
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
@@ -162,16 +169,20 @@ int main(int argc, char** argv) {
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
     if (parsed.options.check) {
         bool anyWrong = false;
+        const options::Options& chosen = parsed.options;
         const int status = dialogue::run("kavrel", [&](auto& prompter, auto& terminal) {
+            const std::size_t width = chosen.width.value_or(console::outputWidth());
+            const auto steps = dialogue::workingOf(chosen, width);
             return dialogue::calculateExactlyAsking(
-                prompter, terminal, "\n", [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswers(prompter, m, memoryBound, parsed.options.steps,
-                                             anyWrong);
-                });
+                prompter, terminal, "\n",
+                [&](const exact::Matrix& m, std::size_t memoryBound) {
+                    return checkExactAnswers(prompter, m, memoryBound, steps, anyWrong);
+                },
+                width, dialogue::orderFloorOf(chosen));
         });
         return dialogue::checkedStatus(status, anyWrong);
     }
-    return dialogue::run("kavrel", [steps = parsed.options.steps](auto& prompter, auto& terminal) {
-        return calculateExact(prompter, terminal, steps);
+    return dialogue::run("kavrel", [&chosen = parsed.options](auto& prompter, auto& terminal) {
+        return calculateExact(prompter, terminal, chosen);
     });
 }

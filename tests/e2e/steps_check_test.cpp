@@ -117,7 +117,15 @@ steps_check::Program checkedAs(Program program) {
 }
 
 std::string optionOf(Method method) {
-    return method == Method::rows ? "--steps=rows" : "--steps";
+    switch (method) {
+        case Method::rows:
+            return "--steps=rows";
+        case Method::sarrus:
+            return "--steps=sarrus";
+        case Method::cofactors:
+            break;
+    }
+    return "--steps";
 }
 
 std::string joined(const std::vector<std::string>& problems) {
@@ -126,7 +134,9 @@ std::string joined(const std::vector<std::string>& problems) {
     return all;
 }
 
-// The steps of any order stay short enough to read through.
+// The steps of any order stay short enough to read through, counted with
+// no line broken: breaking to a narrow terminal's width adds lines that
+// the shortening of the working does not govern.
 constexpr std::size_t kFewHundredLines = 350;
 
 // The lines from the echo of the matrix to the determinant line.
@@ -147,7 +157,9 @@ TEST_P(StepsChecked, EveryPrintedStepChecksOut) {
         EXPECT_EQ(r.exit, Exit::withStatus(0)) << c.name;
         const auto problems =
             steps_check::problemsIn(r.output, matrixOf(c.rows), checkedAs(program), method);
-        EXPECT_LE(stepsLines(r.output), kFewHundredLines) << c.name;
+        EXPECT_LE(stepsLines(pipedRun(program, {optionOf(method), "--width=0"}, c.rows).output),
+                  kFewHundredLines)
+            << c.name;
         EXPECT_TRUE(problems.empty()) << c.name << ":" << joined(problems) << "\n"
                                       << escaped(r.output, true);
     }
@@ -155,12 +167,117 @@ TEST_P(StepsChecked, EveryPrintedStepChecksOut) {
 
 INSTANTIATE_TEST_SUITE_P(ProgramsAndMethods, StepsChecked,
                          testing::Combine(testing::Values(Program::kavrel, Program::determ),
-                                          testing::Values(Method::cofactors, Method::rows)),
+                                          testing::Values(Method::cofactors, Method::rows,
+                                                          Method::sarrus)),
                          [](const auto& info) {
+                             const Method method = std::get<1>(info.param);
                              return std::string{nameOf(std::get<0>(info.param))} +
-                                    (std::get<1>(info.param) == Method::rows ? "Rows"
-                                                                             : "Cofactors");
+                                    (method == Method::rows     ? "Rows"
+                                     : method == Method::sarrus ? "Sarrus"
+                                                                : "Cofactors");
                          });
+
+// The expansion along every row and every column of each case up to the
+// order cofactors are worked to: the heading names the line, each term is
+// an entry of that line times its cofactor, and everything checks out.
+class AlongChecked : public testing::TestWithParam<Program> {};
+
+TEST_P(AlongChecked, EveryRowAndColumnChecksOut) {
+    const Program program = GetParam();
+    for (const Case& c : cases()) {
+        const exact::Matrix m = matrixOf(c.rows);
+        if (m.order() > 7) continue;
+        for (const bool column : {false, true}) {
+            for (int k = 1; k <= m.order(); ++k) {
+                const std::string line = (column ? "column" : "row") + std::to_string(k);
+                const Piped r = pipedRun(program, {"--along=" + line}, c.rows);
+                EXPECT_EQ(r.exit, Exit::withStatus(0)) << c.name << " " << line;
+                const auto problems = steps_check::problemsIn(r.output, m, checkedAs(program),
+                                                              Method::cofactors, {column, k});
+                EXPECT_TRUE(problems.empty())
+                    << c.name << " along " << line << ":" << joined(problems) << "\n"
+                    << escaped(r.output, true);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, AlongChecked, testing::Values(Program::kavrel, Program::determ),
+                         [](const auto& info) { return std::string{nameOf(info.param)}; });
+
+// Entries of about 30 digits, some of them fractions, at random but the same every run.
+std::string longRows(int n, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> digit(0, 9), kind(0, 3);
+    std::string rows;
+    for (int i = 0; i < n; ++i) {
+        rows += i == 0 ? "" : " / ";
+        for (int j = 0; j < n; ++j) {
+            std::string number = kind(random) == 0 ? "-" : "";
+            number += static_cast<char>('1' + digit(random) % 9);
+            for (int d = 1; d < 30; ++d) number += static_cast<char>('0' + digit(random));
+            exact::Rational entry = steps_check::numberOf(number);
+            if (kind(random) == 1) entry /= 7;
+            rows += (j == 0 ? "" : " ") + exact::text(entry);
+        }
+    }
+    return rows;
+}
+
+// What cannot be broken: a word, or a matrix written between bars, with the
+// blanks that align it in its column beyond the two that part cells.
+std::size_t widestPart(std::string line) {
+    const auto bars = std::count(line.begin(), line.end(), '|');
+    for (std::size_t open = line.find('|'); bars % 2 == 0 && open != std::string::npos;) {
+        const std::size_t close = line.find('|', open + 1);
+        std::fill(line.begin() + static_cast<long>(open),
+                  line.begin() + static_cast<long>(close) + 1, '#');
+        open = line.find('|', close + 1);
+    }
+    std::size_t widest = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t start = line.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        const std::size_t blanks = start - at;
+        widest = std::max(widest, end - start + (blanks > 2 ? blanks - 2 : 0));
+        at = end;
+    }
+    return widest;
+}
+
+// Every line of the working and of the results fits the width, unless a
+// part that cannot be broken is about as wide by itself; and the working,
+// broken to fit, still checks out.
+TEST(StepsWidth, EveryLineFitsAndTheWorkingReadsBackWhole) {
+    for (int n = 1; n <= 12; ++n) {
+        for (const std::string& rows : {randomRows(n, 100 + static_cast<unsigned>(n), 9),
+                                        longRows(n, 200 + static_cast<unsigned>(n))}) {
+            for (const Program program : {Program::kavrel, Program::determ}) {
+                for (const Method method : {Method::cofactors, Method::rows}) {
+                    for (const std::size_t width : {40, 80, 132}) {
+                        const std::string place = std::string{nameOf(program)} + " " +
+                                                  optionOf(method) + " order " + std::to_string(n) +
+                                                  " width " + std::to_string(width) + ": ";
+                        const Piped r = pipedRun(
+                            program, {optionOf(method), "--width=" + std::to_string(width)}, rows);
+                        const std::size_t from = r.output.find("Source matrix:");
+                        ASSERT_NE(from, std::string::npos) << place << escaped(r.output, true);
+                        for (const std::string& line :
+                             steps_check::linesOf(std::string_view{r.output}.substr(from))) {
+                            if (line.size() > width) {
+                                EXPECT_GT(widestPart(line) + 20, width) << place << line;
+                            }
+                        }
+                        const auto problems = steps_check::problemsIn(r.output, matrixOf(rows),
+                                                                      checkedAs(program), method);
+                        EXPECT_TRUE(problems.empty()) << place << joined(problems);
+                    }
+                }
+            }
+        }
+    }
+}
 
 // The checker must see a step that is wrong: each row changes one thing in
 // a real output, as a faulty engine would print it.
@@ -205,6 +322,114 @@ TEST(StepsChecker, FindsEveryTamperedStep) {
         output.replace(at, row.from.size(), row.to);
         const auto problems =
             steps_check::problemsIn(output, matrixOf(row.rows), checkedAs(row.program), row.method);
+        EXPECT_NE(joined(problems).find(row.found), std::string::npos)
+            << row.what << ":" << joined(problems);
+    }
+}
+
+// The same for the forms of working the checker reads since: another line
+// of expansion, Sarrus's rule, the notation, and lines broken to a width.
+struct TamperedForm {
+    std::string what;
+    Program program;
+    std::vector<std::string> arguments;
+    Method method;
+    steps_check::Line along;
+    std::string rows;
+    std::string from;
+    std::string to;
+    std::string found;  // in what the checker says
+};
+
+TEST(StepsChecker, FindsTamperedStepsInEveryForm) {
+    const std::string integers = "1 2 3 / 4 5 6 / 7 8 10";
+    const std::string four = "2 0 1 3 / 1 2 3 1 / 4 5 6 0 / 7 8 10 1";
+    const std::vector<TamperedForm> rows = {
+        {"an entry of another line",
+         Program::determ,
+         {"--along=column2"},
+         Method::cofactors,
+         {true, 2},
+         integers,
+         "det = 2*C(1,2) + 5*C(2,2)",
+         "det = 2*C(1,2) + 4*C(2,2)",
+         "term 2 is not a(2,2)"},
+        {"the heading of another line",
+         Program::determ,
+         {"--along=row3"},
+         Method::cofactors,
+         {false, 3},
+         integers,
+         "along row 3,",
+         "along row 1,",
+         "no heading"},
+        {"a product that is no diagonal",
+         Program::determ,
+         {"--steps=sarrus"},
+         Method::sarrus,
+         {},
+         integers,
+         "+ 2*6*7",
+         "+ 2*6*8",
+         "is not a diagonal's product"},
+        {"a diagonal's sign",
+         Program::determ,
+         {"--steps=sarrus"},
+         Method::sarrus,
+         {},
+         integers,
+         "- 1*6*8",
+         "+ 1*6*8",
+         "is not a diagonal's product"},
+        {"a 1x1 minor between bars",
+         Program::kavrel,
+         {"--steps"},
+         Method::cofactors,
+         {},
+         "1 2 / 3 4",
+         "C(1,2) = -3 = -3",
+         "C(1,2) = -| 3 | = -3",
+         "a 1x1 minor between bars"},
+        {"cells one blank apart",
+         Program::determ,
+         {"--steps"},
+         Method::cofactors,
+         {},
+         integers,
+         "| 5   6 |",
+         "| 5 6 |",
+         "numbers one blank apart"},
+        {"a continued term",
+         Program::determ,
+         {"--steps", "--width=40"},
+         Method::cofactors,
+         {},
+         four,
+         "        + 3*C(1,4)",
+         "        + 2*C(1,4)",
+         "term 4 is not a(1,4)"},
+        {"a group of columns",
+         Program::kavrel,
+         {"--steps=rows", "--width=24"},
+         Method::rows,
+         {},
+         "0 2 1 / 1 1/2 3 / 4 5 6",
+         "    Columns 5 to 6:\n       1  0\n",
+         "    Columns 5 to 6:\n       1  1\n",
+         "is not what the operations before it give"},
+    };
+    for (const TamperedForm& row : rows) {
+        const Piped r = pipedRun(row.program, row.arguments, row.rows);
+        std::string output = r.output;
+        const std::size_t at = output.find(row.from);
+        ASSERT_NE(at, std::string::npos) << row.what << "\n" << escaped(output, true);
+        EXPECT_TRUE(steps_check::problemsIn(output, matrixOf(row.rows), checkedAs(row.program),
+                                            row.method, row.along)
+                        .empty())
+            << row.what;
+        output.replace(at, row.from.size(), row.to);
+        const auto problems = steps_check::problemsIn(
+            output, matrixOf(row.rows), checkedAs(row.program), row.method, row.along);
         EXPECT_NE(joined(problems).find(row.found), std::string::npos)
             << row.what << ":" << joined(problems);
     }

@@ -44,3 +44,37 @@ TEST(ExactCells, NothingForAMatrixWithoutEntries) {
 
 }  // namespace
 }  // namespace exact
+
+namespace exact {
+namespace {
+
+std::string printedAt(const Matrix& m, std::size_t width) {
+    return testing_support::captured(
+        [&](std::FILE* out) { present::printExactRows(m, out, width); });
+}
+
+// A row that fits, its blank at the end counted, is printed as without a
+// width; one column more than fits starts a group, and a cell wider than
+// the width stays whole in a group of its own.
+TEST(ExactCellsWidth, RowsTooWideGoIntoGroupsOfWholeColumns) {
+    const Matrix m =
+        test::matrixOf({{"1", "-1/3", "12345678901"}, {"2", "5", "0"}, {"0", "0", "-1"}});
+    const std::string whole = printedAt(m, 0);
+    EXPECT_EQ(printedAt(m, 28), whole);  // 8 + 8 + 12 columns
+    EXPECT_EQ(printedAt(m, 27),
+              "Columns 1 to 2:\n"
+              "      1    -1/3 \n"
+              "      2       5 \n"
+              "      0       0 \n"
+              "Columns 3 to 3:\n"
+              "12345678901 \n"
+              "          0 \n"
+              "         -1 \n");
+    EXPECT_EQ(printedAt(m, 5),
+              "Columns 1 to 1:\n      1 \n      2 \n      0 \n"
+              "Columns 2 to 2:\n   -1/3 \n      5 \n      0 \n"
+              "Columns 3 to 3:\n12345678901 \n          0 \n         -1 \n");
+}
+
+}  // namespace
+}  // namespace exact

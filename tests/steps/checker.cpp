@@ -2,6 +2,7 @@
 #include "tests/steps/checker.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <regex>
 
@@ -71,14 +72,16 @@ struct Statement {
 
 class Checker {
 public:
-    Checker(const Matrix& source, Program program, Method method)
-        : source_(source), n_(source.order()), program_(program), method_(method) {}
+    Checker(const Matrix& source, Program program, Method method, Line along)
+        : source_(source), n_(source.order()), program_(program), method_(method), along_(along) {}
 
     std::vector<std::string> run(std::string_view output) {
         try {
             const Printed printed = cut(output);
-            const Worked worked =
-                method_ == Method::cofactors ? cofactors(printed.steps) : rows(printed.steps);
+            checkNoMixedNumbers(printed.steps);
+            const Worked worked = method_ == Method::rows     ? rows(printed.steps)
+                                  : method_ == Method::sarrus ? sarrus(printed.steps)
+                                                              : cofactors(printed.steps);
             compareResults(printed, worked);
         } catch (const Unreadable& e) {
             problem(std::string{"unreadable: "} + e.what());
@@ -91,17 +94,25 @@ public:
 private:
     void problem(std::string what) { problems_.push_back(std::move(what)); }
 
-    Matrix readMatrix(const std::vector<std::string>& lines, std::size_t at) const {
+    // The matrix at lines[at], whole or in groups of columns; *end is the line after it.
+    Matrix readMatrix(const std::vector<std::string>& lines, std::size_t at,
+                      std::size_t* end = nullptr) const {
+        const Grid grid = readGrid(lines, at, n_, n_);
+        if (grid.bars != 0) throw Unreadable("a bar in a matrix: " + lines[at]);
         Matrix m{n_};
-        for (int i = 1; i <= n_; ++i) {
-            if (at + static_cast<std::size_t>(i - 1) >= lines.size())
-                throw Unreadable("a matrix cut short");
-            const auto row = numbersOf(lines[at + static_cast<std::size_t>(i - 1)]);
-            if (row.size() != static_cast<std::size_t>(n_))
-                throw Unreadable("a row of " + std::to_string(row.size()) + " numbers");
-            for (int j = 1; j <= n_; ++j) m(i, j) = row[static_cast<std::size_t>(j - 1)];
-        }
+        for (int i = 1; i <= n_; ++i)
+            for (int j = 1; j <= n_; ++j)
+                m(i, j) =
+                    grid.rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+        if (end != nullptr) *end = grid.end;
         return m;
+    }
+
+    // A number, then one blank, then another: "5 1/2" reads as five and a half.
+    void checkNoMixedNumbers(const std::vector<std::string>& steps) {
+        static const std::regex oneBlank{R"([0-9] -?[0-9])"};
+        for (const std::string& line : steps)
+            if (std::regex_search(line, oneBlank)) problem("numbers one blank apart: " + line);
     }
 
     static std::size_t find(const std::vector<std::string>& lines, std::size_t from,
@@ -115,13 +126,15 @@ private:
     Printed cut(std::string_view output) {
         const std::vector<std::string> lines = linesOf(output);
         const std::size_t echo = find(lines, 0, "Source matrix:") + 1;
-        if (!sameMatrix(readMatrix(lines, echo), source_)) problem("the echo is not the source");
+        std::size_t echoEnd = echo;
+        if (!sameMatrix(readMatrix(lines, echo, &echoEnd), source_))
+            problem("the echo is not the source");
         const std::size_t result = find(lines, echo, "determ=");
-        Printed printed{{lines.begin() + static_cast<long>(echo) + n_,
-                         lines.begin() + static_cast<long>(result)},
-                        numberOf(lines[result].substr(7)),
-                        {},
-                        {}};
+        Printed printed{
+            {lines.begin() + static_cast<long>(echoEnd), lines.begin() + static_cast<long>(result)},
+            numberOf(lines[result].substr(7)),
+            {},
+            {}};
         while (!printed.steps.empty() && printed.steps.front().empty())
             printed.steps.erase(printed.steps.begin());
         while (!printed.steps.empty() && printed.steps.back().empty()) printed.steps.pop_back();
@@ -160,15 +173,18 @@ private:
 
     Worked cofactors(const std::vector<std::string>& steps) {
         if (n_ > kCofactorStepsOrder) {
-            if (steps.size() != 1 || !startsWith(steps[0], "Steps by cofactors stop at order 7:"))
+            if (!startsWith(prose(steps), "Steps by cofactors stop at order 7:"))
                 problem("beyond order 7 the steps should be one note");
             return {};
         }
-        if (steps.empty() || !startsWith(steps[0], "Determinant by cofactors along row 1"))
-            throw Unreadable("no heading of the cofactor steps");
-        const bool noted = std::any_of(steps.begin(), steps.end(), [](const std::string& line) {
-            return line.find("are shown with their values only") != std::string::npos;
-        });
+        const std::string line =
+            std::string{along_.column ? "column " : "row "} + std::to_string(along_.index);
+        if (steps.empty() || !startsWith(steps[0], "Determinant by cofactors along " + line + ","))
+            throw Unreadable("no heading of the cofactor steps along " + line);
+        std::string all;  // a note broken to fit the width reads whole
+        for (const std::string& line : steps)
+            all += " " + line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        const bool noted = all.find("are shown with their values only") != std::string::npos;
         if (noted != (n_ > kFullExpansionOrder))
             problem(noted ? "a note of minors left out, but none is"
                           : "no note of minors left out");
@@ -186,9 +202,20 @@ private:
     std::vector<Statement> statementsOf(const std::vector<std::string>& lines) {
         static const std::regex head{R"(^  (det|C\((\d+),(\d+)\)) = (.*)$)"};
         static const std::regex more{R"(^ += (.*)$)"};
+        static const std::regex goingOn{R"(^ +([-+] .*)$)"};
         std::vector<Statement> statements;
         std::smatch m;
         for (const std::string& line : lines) {
+            // A sum broken to fit the width goes on with its next sign.
+            if (std::regex_match(line, m, goingOn) && !statements.empty() &&
+                !statements.back().sides.empty()) {
+                Statement more{};
+                appendSides(more, m[1].str());
+                auto& sides = statements.back().sides;
+                sides.back() += " " + more.sides.front();
+                sides.insert(sides.end(), more.sides.begin() + 1, more.sides.end());
+                continue;
+            }
             if (std::regex_match(line, m, head)) {
                 Statement s{m[1],
                             m[2].matched ? std::stoi(m[2]) : 0,
@@ -251,13 +278,27 @@ private:
                 problem(s.label + ": the cofactor of order 1 should be 1");
             return;
         }
+        const bool expected = (s.row + s.column) % 2 == 1;
+        if (n_ == 2) return checkOneEntryMinor(s, expected);
         if (!std::regex_match(s.sides[0], m, signedMinor))
             return problem(s.label + ": does not start with a signed minor");
         const bool negative = m[1] == "-";
-        if (negative != ((s.row + s.column) % 2 == 1)) problem(s.label + ": wrong sign");
+        if (negative != expected) problem(s.label + ": wrong sign");
         const Matrix& minor = folded_.matrices.at(std::stoul(m[2]));
         if (!sameMatrix(minor, struckOut(source_, s.row, s.column)))
             problem(s.label + ": the minor is" + texts(minor));
+    }
+
+    // "C(2,1) = -(-5)": a minor of one entry is its value; between bars it
+    // would read as an absolute value.
+    void checkOneEntryMinor(const Statement& s, bool negative) {
+        const std::string& side = s.sides[0];
+        if (side.find('#') != std::string::npos)
+            return problem(s.label + ": a 1x1 minor between bars");
+        if (side.size() < 2 || side[0] != (negative ? '-' : '+'))
+            return problem(s.label + ": wrong sign");
+        if (factorValue(side.substr(1)) != struckOut(source_, s.row, s.column)(1, 1))
+            problem(s.label + ": the minor is not the entry left");
     }
 
     // Each 2x2 minor of `side` worked out in `next` as a*d - b*c of its entries.
@@ -337,32 +378,41 @@ private:
         return det;
     }
 
+    // Place k of the line the expansion follows.
+    [[nodiscard]] std::pair<int, int> onLine(int k) const {
+        return along_.column ? std::pair<int, int>{k, along_.index}
+                             : std::pair<int, int>{along_.index, k};
+    }
+
     void checkDeterminantTerms(const std::string& side, bool byName) {
         const auto terms = termsOf(side);
         if (terms.size() != static_cast<std::size_t>(n_))
-            return problem("det: not a term per entry of row 1 in '" + side + "'");
-        for (int j = 1; j <= n_; ++j) {
-            const auto& term = terms[static_cast<std::size_t>(j - 1)];
+            return problem("det: not a term per entry of the line in '" + side + "'");
+        for (int k = 1; k <= n_; ++k) {
+            const auto& term = terms[static_cast<std::size_t>(k - 1)];
             const auto factors = factorsOf(term.text);
-            const std::string name = "C(1," + std::to_string(j) + ")";
-            if (term.negative || factors.size() != 2 || factorValue(factors[0]) != source_(1, j)) {
-                problem("det: term " + std::to_string(j) + " is not a(1," + std::to_string(j) +
-                        ")*" + name + ": '" + term.text + "'");
+            const auto [i, j] = onLine(k);
+            const std::string place = std::to_string(i) + "," + std::to_string(j) + ")";
+            const std::string name = "C(" + place;
+            if (term.negative || factors.size() != 2 || factorValue(factors[0]) != source_(i, j)) {
+                problem("det: term " + std::to_string(k) + " is not a(" + place + "*" + name +
+                        ": '" + term.text + "'");
                 continue;
             }
-            const auto known = cofactors_.find({1, j});
+            const auto known = cofactors_.find({i, j});
             if (byName ? factors[1] != name
                        : known == cofactors_.end() || factorValue(factors[1]) != known->second)
-                problem("det: term " + std::to_string(j) + " does not use " + name);
+                problem("det: term " + std::to_string(k) + " does not use " + name);
         }
     }
 
     void checkCompleteness() {
-        const bool all =
-            program_ == Program::kavrel && !exact::isZero(exact::solve(source_).determinant);
+        // kavrel works every cofactor out, for the adjugate of a singular matrix too.
+        const bool all = program_ == Program::kavrel;
         for (int i = 1; i <= n_; ++i) {
             for (int j = 1; j <= n_; ++j) {
-                const bool needed = n_ > 1 ? (i == 1 || all) : all;
+                const bool inLine = (along_.column ? j : i) == along_.index;
+                const bool needed = n_ > 1 ? (inLine || all) : all;
                 if (needed && cofactors_.count({i, j}) == 0)
                     problem("C(" + std::to_string(i) + "," + std::to_string(j) + ") is missing");
             }
@@ -372,11 +422,7 @@ private:
     // The cofactor matrix, its transpose and that over det, as printed.
     void checkInverseBlocks(const std::vector<std::string>& steps, Worked& worked) {
         if (!worked.determinant) return;
-        if (exact::isZero(*worked.determinant)) {
-            find(steps, 0, "  The determinant is 0: the matrix has no inverse.");
-            return;
-        }
-        const Matrix c = readMatrix(steps, find(steps, 0, "Cofactor matrix") + 1);
+        const Matrix c = readMatrix(steps, headingEnd(steps, find(steps, 0, "Cofactor matrix")));
         Matrix fromLines{n_}, transpose{n_}, over{n_};
         for (int i = 1; i <= n_; ++i) {
             for (int j = 1; j <= n_; ++j) {
@@ -385,18 +431,52 @@ private:
             }
         }
         compareMatrix("the cofactor matrix", c, fromLines);
-        worked.adjugate = readMatrix(steps, find(steps, 0, "Adjugate") + 1);
-        compareMatrix("the adjugate", worked.adjugate, transpose);
-        const std::size_t at = find(steps, 0, "Inverse, the adjugate divided by det = ");
-        const std::string& heading = steps[at];
+        std::optional<Matrix> adjugate =
+            readMatrix(steps, headingEnd(steps, find(steps, 0, "Adjugate")));
+        compareMatrix("the adjugate", adjugate, transpose);
+        if (exact::isZero(*worked.determinant)) {
+            find(steps, 0, "  The determinant is 0: the matrix has");
+            return;
+        }
+        worked.adjugate = std::move(adjugate);
+        const std::size_t at = find(steps, 0, "Inverse, the adjugate divided by");
+        const std::size_t end = headingEnd(steps, at);
+        std::string heading;
+        for (std::size_t l = at; l < end; ++l) heading += (l == at ? "" : " ") + steps[l];
         const std::size_t equals = heading.find("= ") + 2;
         const std::string divisor = heading.substr(equals, heading.size() - equals - 1);
         if (numberOf(divisor) != *worked.determinant) problem("the inverse divides by " + divisor);
         for (int i = 1; i <= n_; ++i)
             for (int j = 1; j <= n_; ++j)
                 over(i, j) = (*worked.adjugate)(i, j) / *worked.determinant;
-        worked.inverse = readMatrix(steps, at + 1);
+        worked.inverse = readMatrix(steps, end);
         compareMatrix("the inverse", worked.inverse, over);
+    }
+
+    // The line after a heading that may be broken over lines: after the
+    // first line that ends in ':'.
+    static std::size_t headingEnd(const std::vector<std::string>& lines, std::size_t at) {
+        while (at < lines.size() && (lines[at].empty() || lines[at].back() != ':')) ++at;
+        if (at >= lines.size()) throw Unreadable("a heading without its ':'");
+        return at + 1;
+    }
+
+    // A note of one sentence, perhaps broken over lines, as one line; a
+    // line that is not prose (a number starts it) makes it no note.
+    static std::string prose(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const std::string& line : lines) {
+            if (line.empty() || std::isdigit(static_cast<unsigned char>(line.front())) != 0)
+                return {};
+            all += (all.empty() ? "" : " ") + line;
+        }
+        return all;
+    }
+
+    // The words of a sentence going on after its first line, two blanks in.
+    static const std::regex& proseGoingOn() {
+        static const std::regex line{R"(^  [a-z].*$)"};
+        return line;
     }
 
     // ---- by rows ----
@@ -411,17 +491,19 @@ private:
 
     bool gaussJordan() const { return program_ == Program::kavrel; }
 
-    exact::Block readBlock(const std::vector<std::string>& steps, std::size_t at) const {
+    // The block at steps[at], whole or in groups of columns; *end is the line after it.
+    exact::Block readBlock(const std::vector<std::string>& steps, std::size_t at,
+                           std::size_t* end = nullptr) const {
         const int width = gaussJordan() ? 2 * n_ : n_;
+        const Grid grid = readGrid(steps, at, n_, width);
+        if (grid.bars != (gaussJordan() ? 1 : 0))
+            throw Unreadable("the bars of the matrix at: " + steps.at(at));
         exact::Block b{n_, width};
-        for (int i = 1; i <= n_; ++i) {
-            int bars = 0;
-            const auto row = numbersOf(steps.at(at + static_cast<std::size_t>(i - 1)), &bars);
-            if (row.size() != static_cast<std::size_t>(width) || bars != (gaussJordan() ? 1 : 0))
-                throw Unreadable("a row of the matrix: " +
-                                 steps[at + static_cast<std::size_t>(i - 1)]);
-            for (int j = 1; j <= width; ++j) b(i, j) = row[static_cast<std::size_t>(j - 1)];
-        }
+        for (int i = 1; i <= n_; ++i)
+            for (int j = 1; j <= width; ++j)
+                b(i, j) =
+                    grid.rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+        if (end != nullptr) *end = grid.end;
         return b;
     }
 
@@ -438,18 +520,20 @@ private:
 
     Worked rows(const std::vector<std::string>& steps) {
         if (n_ > kRowStepsOrder) {
-            if (steps.size() != 1 || !startsWith(steps[0], "Steps by rows are shown up to"))
+            if (!startsWith(prose(steps), "Steps by rows are shown up to"))
                 problem("beyond order 12 the steps should be one note");
             return {};
         }
-        std::size_t at = 1;
-        if (steps.empty() || steps[0] != (gaussJordan() ? "Gauss-Jordan elimination on [A | I]:"
-                                                        : "Determinant by reduction to upper "
-                                                          "triangular form:"))
+        std::size_t at = steps.empty() ? 0 : headingEnd(steps, 0);
+        if (prose({steps.begin(), steps.begin() + static_cast<long>(at)}) !=
+            (gaussJordan() ? "Gauss-Jordan elimination on [A | I]:"
+                           : "Determinant by reduction to upper triangular form:"))
             throw Unreadable("no heading of the row steps");
         const bool lastBlockOnly = n_ > kRowBlocksOrder;
         if (lastBlockOnly && !startsWith(steps.at(at++), "  The matrix is shown after the last"))
             problem("no note that the matrices are left out");
+        while (lastBlockOnly && at < steps.size() && std::regex_match(steps[at], proseGoingOn()))
+            ++at;
         Replay replay{startBlock(steps, at), 0, {}, false, false};
         for (int k = 1; at < steps.size() && !replay.singular && !replay.reachedDeterminant; ++k)
             at = column(steps, at, k, replay, lastBlockOnly);
@@ -463,8 +547,7 @@ private:
             if (gaussJordan()) start(i, n_ + i) = 1;
         }
         if (!gaussJordan()) return start;
-        const exact::Block printed = readBlock(steps, at);
-        at += static_cast<std::size_t>(n_);
+        const exact::Block printed = readBlock(steps, at, &at);
         if (!sameBlock(printed, start)) problem("[A | I] is not the source beside I");
         return printed;
     }
@@ -473,10 +556,10 @@ private:
     std::size_t column(const std::vector<std::string>& steps, std::size_t at, int k, Replay& replay,
                        bool lastBlockOnly) {
         static const std::regex pivotLine{R"(^  Column (\d+): pivot (\S+) in row (\d+)$)"};
-        static const std::regex noPivot{R"(^  Column (\d+): no pivot, .*det = 0.*$)"};
+        static const std::regex noPivot{R"(^  Column (\d+): no pivot, .*$)"};
         std::smatch m;
-        const std::string& line = steps.at(at);
-        if (startsWith(line, "  The determinant is")) {
+        std::string line = steps.at(at);
+        if (!startsWith(line, "  Column ")) {  // the sentences before det
             replay.reachedDeterminant = true;
             return at;
         }
@@ -488,8 +571,20 @@ private:
             if (std::stoi(m[1]) != k || expectedRow)
                 problem("column " + std::to_string(k) + " has a pivot");
             replay.singular = true;
-            return readBlockIfAny(steps, at + 1, replay);
+            std::string said = line;
+            for (++at;
+                 at < steps.size() && startsWith(steps[at], "  ") && !startsWith(steps[at], "   ");
+                 ++at)
+                said += " " + steps[at].substr(2);
+            if (said.find("det = 0") == std::string::npos)
+                problem("the column without a pivot does not say det = 0: " + said);
+            return readBlockIfAny(steps, at, replay);
         }
+        // A pivot line broken to fit the width goes on two blanks in.
+        while (!std::regex_match(line, m, pivotLine) && at + 1 < steps.size() &&
+               startsWith(steps[at + 1], "  ") && steps[at + 1].size() > 2 &&
+               steps[at + 1][2] != ' ')
+            line += " " + steps[++at].substr(2);
         if (!std::regex_match(line, m, pivotLine) || std::stoi(m[1]) != k)
             throw Unreadable("not column " + std::to_string(k) + ": " + line);
         const int row = std::stoi(m[3]);
@@ -515,12 +610,13 @@ private:
     std::size_t readBlockIfAny(const std::vector<std::string>& steps, std::size_t at,
                                Replay& replay) {
         if (at >= steps.size() || !isBlockRow(steps[at])) return at;
-        const exact::Block printed = readBlock(steps, at);
+        std::size_t end = at;
+        const exact::Block printed = readBlock(steps, at, &end);
         if (!sameBlock(printed, replay.current))
             problem("the matrix printed at line " + std::to_string(at + 1) +
                     " is not what the operations before it give");
         replay.current = printed;
-        return at + static_cast<std::size_t>(n_);
+        return end;
     }
 
     void apply(const std::string& line, int k, Replay& replay) {
@@ -569,13 +665,22 @@ private:
             worked.determinant = Rational{0};
             return worked;
         }
-        if (at + 1 >= steps.size() || !startsWith(steps[at + 1], "  det = "))
-            throw Unreadable("no det line after the columns");
+        while (at < steps.size() && !startsWith(steps[at], "  det = ")) ++at;
+        if (at >= steps.size()) throw Unreadable("no det line after the columns");
         if (replay.pivots.size() != static_cast<std::size_t>(n_))
             problem("the det line comes after " + std::to_string(replay.pivots.size()) +
                     " columns");
+        // Broken to fit the width, the product goes on with '*', the chain with '='.
+        std::string det = steps[at].substr(8);
+        for (++at; at < steps.size(); ++at) {
+            const std::size_t first = steps[at].find_first_not_of(' ');
+            if (first == 0 || first == std::string::npos ||
+                (steps[at][first] != '*' && steps[at][first] != '='))
+                break;
+            det += (steps[at][first] == '=' ? " " : "") + steps[at].substr(first);
+        }
         Statement s{"det", 0, 0, {}};
-        appendSides(s, steps[at + 1].substr(8));
+        appendSides(s, det);
         worked.determinant = chainValue(s);
         checkPivotProduct(s.sides[0], replay);
         if (gaussJordan()) {
@@ -609,10 +714,69 @@ private:
         if (!same) problem("det is not the product of the pivots: '" + side + "'");
     }
 
+    // ---- by Sarrus's rule ----
+
+    Worked sarrus(const std::vector<std::string>& steps) {
+        if (n_ != 3) {
+            if (steps.empty() || !startsWith(steps[0], "Sarrus's rule is for 3x3"))
+                throw Unreadable("no line that Sarrus's rule is for 3x3 only");
+            std::size_t at = 1;
+            while (at < steps.size() && !startsWith(steps[at], "Determinant by") &&
+                   !startsWith(steps[at], "Steps by"))
+                ++at;
+            return cofactors({steps.begin() + static_cast<long>(at), steps.end()});
+        }
+        if (steps.empty() || !startsWith(steps[0], "Determinant by Sarrus's rule"))
+            throw Unreadable("no heading of Sarrus's rule");
+        const std::size_t drawnAt = headingEnd(steps, 0);
+        const Grid drawn = readGrid(steps, drawnAt, 3, 5);
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 5; ++j)
+                if (drawn.rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] !=
+                    source_(i, (j - 1) % 3 + 1))
+                    problem("the drawing is not the matrix with its first two columns again");
+        folded_ = foldBands({steps.begin() + static_cast<long>(drawn.end), steps.end()});
+        const std::vector<Statement> statements = statementsOf(folded_.lines);
+        Worked worked;
+        if (statements.empty() || statements[0].label != "det")
+            throw Unreadable("no det line of Sarrus's rule");
+        worked.determinant = chainValue(statements[0]);
+        checkDiagonals(statements[0].sides[0]);
+        if (program_ == Program::kavrel) {
+            for (const Statement& st : statements)
+                if (st.row > 0) checkCofactor(st);
+            checkCompleteness();
+            checkInverseBlocks(steps, worked);
+        }
+        return worked;
+    }
+
+    // The six products, each a diagonal's once: down to the right added, up subtracted.
+    void checkDiagonals(const std::string& side) {
+        const auto terms = termsOf(side);
+        if (terms.size() != 6) return problem("Sarrus's rule: not six products in '" + side + "'");
+        std::vector<bool> seen(6, false);
+        for (const SignedTerm& term : terms) {
+            const auto factors = factorsOf(term.text);
+            bool found = false;
+            for (int d = 0; d < 6 && !found && factors.size() == 3; ++d) {
+                const bool up = d >= 3;
+                bool same = !seen[static_cast<std::size_t>(d)] && term.negative == up;
+                for (int i = 1; i <= 3 && same; ++i) {
+                    const int j = (d % 3 + (up ? 3 - i : i - 1)) % 3 + 1;
+                    same = factorValue(factors[static_cast<std::size_t>(i - 1)]) == source_(i, j);
+                }
+                if (same) seen[static_cast<std::size_t>(d)] = found = true;
+            }
+            if (!found) problem("Sarrus's rule: '" + term.text + "' is not a diagonal's product");
+        }
+    }
+
     const Matrix& source_;
     int n_;
     Program program_;
     Method method_;
+    Line along_;
     std::vector<std::string> problems_;
     Folded folded_;
     Cofactors cofactors_;
@@ -621,8 +785,8 @@ private:
 }  // namespace
 
 std::vector<std::string> problemsIn(std::string_view output, const exact::Matrix& source,
-                                    Program program, Method method) {
-    return Checker{source, program, method}.run(output);
+                                    Program program, Method method, Line along) {
+    return Checker{source, program, method, along}.run(output);
 }
 
 }  // namespace steps_check

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <tuple>
 
 namespace steps_check {
 namespace {
@@ -204,6 +206,56 @@ std::vector<exact::Rational> numbersOf(std::string_view line, int* bars) {
         numbers.push_back(numberOf(word));
     }
     return numbers;
+}
+
+namespace {
+
+// "Columns a to b:" after any blanks: a and b, or nothing.
+std::optional<std::pair<int, int>> groupOf(const std::string& line) {
+    const auto words = wordsOf(line);
+    if (words.size() != 4 || words[0] != "Columns" || words[2] != "to" || words[3].empty() ||
+        words[3].back() != ':')
+        return std::nullopt;
+    return std::pair<int, int>{std::stoi(words[1]), std::stoi(words[3])};
+}
+
+std::vector<exact::Rational> rowAt(const std::vector<std::string>& lines, std::size_t at,
+                                   int* bars) {
+    if (at >= lines.size()) throw Unreadable("a block cut short");
+    return numbersOf(lines[at], bars);
+}
+
+}  // namespace
+
+Grid readGrid(const std::vector<std::string>& lines, std::size_t at, int rows, int columns) {
+    Grid grid;
+    grid.rows.resize(static_cast<std::size_t>(rows));
+    int read = 0;
+    for (bool grouped = at < lines.size() && groupOf(lines[at]); read < columns;) {
+        int first = read + 1, last = columns;
+        if (grouped) {
+            const auto group = groupOf(lines.at(at));
+            if (!group) throw Unreadable("no heading of the next group: " + lines.at(at));
+            std::tie(first, last) = *group;
+            ++at;
+        }
+        if (first != read + 1 || last < first || last > columns)
+            throw Unreadable("a group of columns out of order");
+        for (int i = 0; i < rows; ++i) {
+            int bars = 0;
+            auto row = rowAt(lines, at++, &bars);
+            if (row.size() != static_cast<std::size_t>(last - first + 1))
+                throw Unreadable("a row of " + std::to_string(row.size()) +
+                                 " numbers: " + lines[at - 1]);
+            if (i == 0) grid.bars += bars;
+            auto& whole = grid.rows[static_cast<std::size_t>(i)];
+            whole.insert(whole.end(), row.begin(), row.end());
+        }
+        read = last;
+        if (!grouped && read < columns) throw Unreadable("a row cut short");
+    }
+    grid.end = at;
+    return grid;
 }
 
 Folded foldBands(const std::vector<std::string>& lines) {

@@ -25,6 +25,18 @@ public:
 // A row of numbers, with the words "|" left out and counted in `bars`.
 [[nodiscard]] std::vector<exact::Rational> numbersOf(std::string_view line, int* bars = nullptr);
 
+// A block of numbers `rows` high read back from lines[at]: whole rows, or
+// groups of columns each under "Columns a to b:" joined back into whole
+// rows, `columns` numbers in each; bars counts the "|" of a row and end is
+// the line after the block. Throws Unreadable.
+struct Grid {
+    std::vector<std::vector<exact::Rational>> rows;
+    int bars = 0;
+    std::size_t end = 0;
+};
+[[nodiscard]] Grid readGrid(const std::vector<std::string>& lines, std::size_t at, int rows,
+                            int columns);
+
 // Lines where determinants are written side by side between bars, as
 // "C(1,1) = +| 5  6 | = 2" over "          | 8 10 |", become one line with
 // each matrix replaced by "#k", k its place in `matrices`.
