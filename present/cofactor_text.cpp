@@ -242,16 +242,16 @@ std::string cofactorInverseText(const CofactorSteps& steps, std::size_t width) {
 
 namespace present {
 
-std::string cofactorText(const exact::Cofactor& c) {
+std::string cofactorText(const exact::Cofactor& c, std::size_t width) {
     std::string out;
-    appendCofactor(out, c);
+    appendCofactor(out, c, width);
     return out;
 }
 
-std::string cofactorDeterminantText(const exact::CofactorSteps& steps) {
+std::string cofactorDeterminantText(const exact::CofactorSteps& steps, std::size_t width) {
     std::string out;
     if (steps.order >= 1 && steps.detail != CofactorSteps::Detail::none)
-        appendDeterminant(out, steps);
+        appendDeterminant(out, steps, width);
     return out;
 }
 

@@ -40,7 +40,8 @@ namespace present {
 // Pieces of cofactorStepsText, for showing the working of a few results
 // only: one cofactor's lines ("  C(1,2) = -| 3 | = -3"), and the block of
 // the determinant's expansion.
-[[nodiscard]] std::string cofactorText(const exact::Cofactor& c);
-[[nodiscard]] std::string cofactorDeterminantText(const exact::CofactorSteps& steps);
+[[nodiscard]] std::string cofactorText(const exact::Cofactor& c, std::size_t width = 0);
+[[nodiscard]] std::string cofactorDeterminantText(const exact::CofactorSteps& steps,
+                                                  std::size_t width = 0);
 
 }  // namespace present

@@ -68,6 +68,12 @@ exact::Solution worked(const exact::Matrix& m, const Working& working, exact::Wa
 
 }  // namespace
 
+std::optional<Working> workingOf(const options::Options& chosen, std::size_t width) {
+    if (!chosen.steps) return std::nullopt;
+    return Working{
+        .method = *chosen.steps, .along = chosen.along.value_or(options::Along{}), .width = width};
+}
+
 OrderFloor orderFloorOf(const options::Options& chosen) {
     if (!chosen.along) return {};
     return {

@@ -21,6 +21,9 @@ struct Working {
     std::size_t width = 0;
 };
 
+// The working the options ask for, laid out to `width`; nothing without --steps.
+[[nodiscard]] std::optional<Working> workingOf(const options::Options& chosen, std::size_t width);
+
 // The least order the working takes: the index of the line --along names.
 [[nodiscard]] OrderFloor orderFloorOf(const options::Options& chosen);
 

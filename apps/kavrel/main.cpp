@@ -144,14 +144,16 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 // then the results from the working the check was made against. False
 // when the input ended or the output failed.
 bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                       const std::optional<dialogue::Working>& steps, bool& anyWrong) {
+                       const std::optional<dialogue::Working>& steps, std::size_t width,
+                       bool& anyWrong) {
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::inverse);
     if (!answers || !prompter.flush()) return false;
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
                                             memoryBound, anyWrong);
     if (!worked) return true;
     dialogue::printExactDeterminant(worked->result.determinant);
-    if (worked->result.inverse) showExactInverse(prompter, *worked->result.inverse, memoryBound);
+    if (worked->result.inverse)
+        showExactInverse(prompter, *worked->result.inverse, memoryBound, width);
     return true;
 }
 
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
             return dialogue::calculateExactlyAsking(
                 prompter, terminal, "\n",
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswers(prompter, m, memoryBound, steps, anyWrong);
+                    return checkExactAnswers(prompter, m, memoryBound, steps, width, anyWrong);
                 },
                 width, dialogue::orderFloorOf(chosen));
         });
