@@ -49,8 +49,8 @@ TEST_F(CheckText, OneSlipCarriedFromTheAdjugateIntoTheInverse) {
               "  (1,2): yours -1, right 1\n"
               "  Slip: each wrong entry has the wrong sign: a cofactor's sign (-1)^(i+j).\n"
               "  (1,2) of the adjugate comes from C(2,1):\n"
-              "    C(2,1) = -| 0 1 | = -(0*2 - 1*1) = 1\n"
-              "              | 1 2 |\n"
+              "    C(2,1) = -| 0  1 | = -(0*2 - 1*1) = 1\n"
+              "              | 1  2 |\n"
               "\n"
               "Your inverse: wrong, 1 of 9 entries wrong.\n"
               "  (1,2): yours -1/6, right 1/6\n"
@@ -70,8 +70,8 @@ TEST_F(CheckText, RoundedEntriesAFlippedTermAndTheirOwnDeterminant) {
     EXPECT_EQ(textOf(answers),
               "Your determinant 10: wrong, it is 6.\n"
               "  Slip: the term with C(1,3) has the wrong sign; C(1,3) = +M(1,3).\n"
-              "    C(1,3) = +| 1 3 | = +(1*1 - 3*1) = -2\n"
-              "              | 1 1 |\n"
+              "    C(1,3) = +| 1  3 | = +(1*1 - 3*1) = -2\n"
+              "              | 1  1 |\n"
               "\n"
               "Your adjugate: right.\n");
     Answers own{

@@ -65,7 +65,7 @@ std::vector<Planted> plantedSlips() {
          {number("10")},
          {"Your determinant 10: wrong, it is 6.\n",
           "  Slip: the term with C(1,3) has the wrong sign; C(1,3) = +M(1,3).\n",
-          "    C(1,3) = +| 1 3 | = +(1*1 - 3*1) = -2\n"},
+          "    C(1,3) = +| 1  3 | = +(1*1 - 3*1) = -2\n"},
          {"C(1,1) ="},
          3},
         {"DetermSignAt4",
