@@ -115,12 +115,20 @@ MatrixCheck judgeMatrix(const CofactorSteps& steps, const TypedMatrix& given, bo
                     .slip = {},
                     .working = {}};
     const std::optional<Inverse>& results = steps.result.inverse;
-    if (!results) {
-        out.verdict = inverse ? Verdict::wrong : Verdict::unjudged;
-        if (inverse) out.slip.kind = Slip::Kind::noInverse;
+    if (inverse && !results) {
+        out.verdict = Verdict::wrong;
+        out.slip.kind = Slip::Kind::noInverse;
         return out;
     }
-    const Matrix& right = inverse ? results->inverse : results->adjugate;
+    // A singular matrix has an adjugate too, which the working holds where
+    // it worked every cofactor out; beyond those orders it is left unjudged.
+    const Matrix* adjugate = results ? &results->adjugate : nullptr;
+    if (adjugate == nullptr && steps.adjugate) adjugate = &*steps.adjugate;
+    if (adjugate == nullptr) {
+        out.verdict = Verdict::unjudged;
+        return out;
+    }
+    const Matrix& right = inverse ? results->inverse : *adjugate;
     for (int i = 1; i <= given.order; ++i) {
         for (int j = 1; j <= given.order; ++j) {
             const Match m = compare(given.at(i, j), right(i, j));
@@ -131,8 +139,7 @@ MatrixCheck judgeMatrix(const CofactorSteps& steps, const TypedMatrix& given, bo
     if (out.wrong.empty()) return out;
     out.verdict = Verdict::wrong;
     const Rational& d = steps.result.determinant;
-    out.slip =
-        arrangementSlip(given, results->adjugate, inverse ? Rational{1 / d} : Rational{1}, inverse);
+    out.slip = arrangementSlip(given, *adjugate, inverse ? Rational{1 / d} : Rational{1}, inverse);
     if (out.slip.kind == Slip::Kind::none && allNegated(given, right, out.wrong))
         out.slip.kind = Slip::Kind::entrySigns;
     out.working = workingOf(steps, out.wrong, out.slip);

@@ -166,8 +166,10 @@ void appendMatrix(std::string& out, const exact::MatrixCheck& c, bool inverse, c
         out += ": right" + roundedNote(c.rounded.size()) + ".\n";
         return;
     }
-    const exact::Matrix& right =
-        inverse ? steps.result.inverse->inverse : steps.result.inverse->adjugate;
+    // A wrong adjugate of a singular matrix is judged against the working's own.
+    const exact::Matrix& right = inverse                ? steps.result.inverse->inverse
+                                 : steps.result.inverse ? steps.result.inverse->adjugate
+                                                        : *steps.adjugate;
     const int n = c.given.order;
     out += ": wrong, " + std::to_string(c.wrong.size()) + " of " + std::to_string(n * n) +
            " entries wrong" + roundedNote(c.rounded.size()) + ".\n";

@@ -302,18 +302,30 @@ TEST(CheckSpellings, DecimalPlacesOnlyOfPlainDecimals) {
 }
 
 // A matrix whose determinant is 0: an inverse given is wrong, for there is
-// none; its adjugate is not worked out, so it is left unjudged; a right
-// determinant is right.
-TEST(CheckSingular, AnInverseGivenIsWrongAndTheAdjugateUnjudged) {
-    const Matrix m = matrixOf({{"1", "2"}, {"2", "4"}});
+// none; its adjugate exists all the same and is judged entry by entry; a
+// right determinant is right.
+TEST(CheckSingular, AnInverseGivenIsWrongAndTheAdjugateJudged) {
+    const Matrix m = matrixOf({{"1", "2"}, {"2", "4"}});  // adjugate 4, -2 / -2, 1
     const CofactorSteps steps = cofactorSteps(m, Wanted::inverse);
     const TypedMatrix any{.order = 2, .entries = {exactly(1), exactly(0), exactly(0), exactly(1)}};
-    const Check c = check(m, steps, {.determinant = exactly(0), .adjugate = any, .inverse = any});
+    Check c = check(m, steps, {.determinant = exactly(0), .adjugate = any, .inverse = any});
     EXPECT_EQ(c.determinant->verdict, Verdict::right);
-    EXPECT_EQ(c.adjugate->verdict, Verdict::unjudged);
+    EXPECT_EQ(c.adjugate->verdict, Verdict::wrong);
+    EXPECT_EQ(c.adjugate->wrong, (std::vector<Place>{{1, 1}, {1, 2}, {2, 1}}));
     EXPECT_EQ(c.inverse->verdict, Verdict::wrong);
     EXPECT_EQ(c.inverse->slip.kind, Slip::Kind::noInverse);
     EXPECT_TRUE(c.anyWrong());
+    const TypedMatrix right{.order = 2,
+                            .entries = {exactly(4), exactly(-2), exactly(-2), exactly(1)}};
+    c = check(m, steps, {.determinant = {}, .adjugate = right, .inverse = {}});
+    EXPECT_EQ(c.adjugate->verdict, Verdict::right);
+    EXPECT_FALSE(c.anyWrong());
+    // Minors where cofactors belong: the checkerboard of signs left out.
+    const TypedMatrix minors{.order = 2,
+                             .entries = {exactly(4), exactly(2), exactly(2), exactly(1)}};
+    c = check(m, steps, {.determinant = {}, .adjugate = minors, .inverse = {}});
+    EXPECT_EQ(c.adjugate->wrong, (std::vector<Place>{{1, 2}, {2, 1}}));
+    EXPECT_TRUE(c.adjugate->slip.arrangement.unsigned_);
     // Only the answers given are judged.
     EXPECT_FALSE(check(m, steps, withDeterminant(exactly(0))).anyWrong());
 }

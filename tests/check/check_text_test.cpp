@@ -94,5 +94,27 @@ TEST_F(CheckText, RoundedEntriesAFlippedTermAndTheirOwnDeterminant) {
     EXPECT_EQ(textOf(rounded), "Your inverse: right (1 entry rounded to the decimals typed).\n");
 }
 
+// A singular matrix: its adjugate is judged against the working's own
+// (there is no inverse to take it from), and an inverse given is wrong.
+TEST(CheckTextSingular, AWrongAdjugateIsNamedAndAnInverseHasNone) {
+    const Matrix m = matrixOf({{"1", "2"}, {"2", "4"}});  // adjugate 4, -2 / -2, 1
+    const CofactorSteps steps = cofactorSteps(m, Wanted::inverse);
+    const Answers answers{.determinant = exactly("0"),
+                          .adjugate = rows({{"4", "2"}, {"2", "1"}}),
+                          .inverse = rows({{"1", "0"}, {"0", "1"}})};
+    EXPECT_EQ(present::checkText(check(m, steps, answers), steps),
+              "Your determinant 0: right.\n"
+              "\n"
+              "Your adjugate: wrong, 2 of 4 entries wrong.\n"
+              "  (1,2): yours 2, right -2\n"
+              "  (2,1): yours 2, right -2\n"
+              "  Slip: minors where cofactors belong: the checkerboard of signs (-1)^(i+j)\n"
+              "  is left out.\n"
+              "  (1,2) of the adjugate comes from C(2,1):\n"
+              "    C(2,1) = -2 = -2\n"
+              "\n"
+              "Your inverse: wrong, there is none: the determinant is 0.\n");
+}
+
 }  // namespace
 }  // namespace exact
