@@ -97,7 +97,8 @@ void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
 // The determinant, and the adjugate and the inverse when it is not zero,
 // all from one elimination, or from the working that --steps shows first.
 // When they do not fit in memory, the determinant alone, which needs about
-// half, and the message.
+// half, and the message: also for a singular matrix when the working was
+// asked for, since it is missing.
 void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
                       std::optional<options::StepsMethod> steps) {
     std::optional<exact::Solution> solution;
@@ -112,7 +113,7 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::
     if (!solution) {
         if (const auto d = dialogue::guardedExactDeterminant(prompter, m, memoryBound)) {
             dialogue::printExactDeterminant(*d);
-            if (!exact::isZero(*d)) dialogue::reportNoMemory(prompter, m.order());
+            if (steps || !exact::isZero(*d)) dialogue::reportNoMemory(prompter, m.order());
         }
         return;
     }
