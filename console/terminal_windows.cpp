@@ -194,6 +194,11 @@ int Terminal::readKey() {
     return nextKeyPress(input.get(), state_.pending);
 }
 
+void Terminal::discardTypedAhead() {
+    const ConsoleHandle input{L"CONIN$"};
+    if (input.valid()) FlushConsoleInputBuffer(input.get());
+}
+
 void Terminal::clearScreen() {
     std::fflush(stdout);
     const ConsoleHandle screen{L"CONOUT$"};
