@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/progress.hpp"
 #include "exact/steps.hpp"
 #include "present/steps_text.hpp"
 
@@ -22,8 +23,7 @@ void write(const std::string& text) {
 
 // The record's text written, and the results it arrived at.
 exact::Solution worked(const exact::Matrix& m, options::StepsMethod method, exact::Wanted wanted,
-                       std::size_t memoryBound) {
-    const exact::Options engine{.memoryBound = memoryBound};
+                       const exact::Options& engine) {
     if (method == options::StepsMethod::rows) {
         exact::RowSteps steps = exact::rowSteps(m, wanted, engine);
         write(present::rowStepsText(steps));
@@ -40,8 +40,12 @@ std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
                                                     const exact::Matrix& m,
                                                     options::StepsMethod method,
                                                     std::size_t memoryBound) {
+    if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     try {
-        return worked(m, method, exact::Wanted::determinant, memoryBound).determinant;
+        ProgressLine progress{prompter};
+        return worked(m, method, exact::Wanted::determinant,
+                      {.memoryBound = memoryBound, .progress = &progress})
+            .determinant;
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, m.order());
         return std::nullopt;
@@ -49,8 +53,8 @@ std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
 }
 
 exact::Solution showInverseSteps(const exact::Matrix& m, options::StepsMethod method,
-                                 std::size_t memoryBound) {
-    return worked(m, method, exact::Wanted::inverse, memoryBound);
+                                 const exact::Options& engine) {
+    return worked(m, method, exact::Wanted::inverse, engine);
 }
 
 }  // namespace dialogue

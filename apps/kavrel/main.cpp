@@ -105,8 +105,8 @@ void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
         dialogue::ProgressLine progress{prompter};
-        solution = steps ? dialogue::showInverseSteps(m, *steps, memoryBound)
-                         : exact::solve(m, {.memoryBound = memoryBound, .progress = &progress});
+        const exact::Options engine{.memoryBound = memoryBound, .progress = &progress};
+        solution = steps ? dialogue::showInverseSteps(m, *steps, engine) : exact::solve(m, engine);
     } catch (const std::bad_alloc&) {
         solution.reset();
     }
