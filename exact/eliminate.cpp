@@ -24,7 +24,7 @@
 
 #include "exact/estimate.hpp"
 #include "exact/matrix.hpp"
-#include "matrix/options.hpp"
+#include "progress/progress.hpp"
 
 namespace exact {
 namespace {
@@ -51,7 +51,8 @@ private:
 // size grows in proportion to k + 1.
 class Shares {
 public:
-    Shares(mat::Progress* progress, double total) noexcept : progress_(progress), total_(total) {}
+    Shares(progress::Progress* progress, double total) noexcept
+        : progress_(progress), total_(total) {}
     Shares(const Shares&) = delete;
     Shares& operator=(const Shares&) = delete;
     ~Shares() {
@@ -67,7 +68,7 @@ public:
     }
 
 private:
-    mat::Progress* progress_;
+    progress::Progress* progress_;
     double total_;
     double done_ = 0;
 };

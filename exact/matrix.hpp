@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "exact/number.hpp"
-
-namespace mat {
-class Progress;
-}
+#include "progress/progress.hpp"
 
 namespace exact {
 
@@ -44,7 +41,7 @@ private:
 // the system itself), and who is told how far it has come.
 struct Options {
     std::size_t memoryBound = SIZE_MAX;
-    mat::Progress* progress = nullptr;  // told the share done, ending at 1; nothing when null
+    progress::Progress* progress = nullptr;  // told the share done, ending at 1; nothing when null
 };
 
 // The determinant by fraction-free elimination; 0 for an order below 1, as

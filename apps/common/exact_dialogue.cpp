@@ -9,9 +9,9 @@
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/progress.hpp"
+#include "console/exact_read.hpp"
 #include "console/messages.hpp"
 #include "exact/estimate.hpp"
-#include "exact/read.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "system/system.hpp"
@@ -49,7 +49,7 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
     int order = 0;
     auto read = readMatrix<exact::Matrix>(
         prompter,
-        [&](const std::string& prompt) { return prompter.ask(prompt, &exact::scanOrder); },
+        [&](const std::string& prompt) { return prompter.ask(prompt, &console::scanOrder); },
         [&](int typed) {
             order = typed;
             return guarded(
@@ -65,7 +65,7 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
                 reportNoMatrix(prompter, order);
                 return std::nullopt;
             }
-            auto entry = prompter.ask(prompt, &exact::scanRational);
+            auto entry = prompter.ask(prompt, &console::scanRational);
             if (entry) room.took(*entry);
             return entry;
         });

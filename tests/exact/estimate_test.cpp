@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
-#include "matrix/options.hpp"
+#include "progress/progress.hpp"
 #include "tests/exact/exact_support.hpp"
 
 namespace exact {
@@ -168,7 +168,7 @@ TEST(CellTextBytes, AreAtLeastTheCellsTexts) {
 }
 
 // A watcher that keeps every share it is told.
-class Recorder final : public mat::Progress {
+class Recorder final : public progress::Progress {
 public:
     void advance(double share) noexcept override { shares.push_back(share); }
     void finish() noexcept override { ++finished; }
