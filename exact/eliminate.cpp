@@ -99,8 +99,7 @@ double totalOf(std::size_t n, Step step) noexcept {
     return total;
 }
 
-// Throws std::bad_alloc when `bytes` cannot be had: the big-number library
-// cannot recover from an allocation that fails, so none may be tried.
+// Throws std::bad_alloc when `bytes` cannot be had, before any is tried.
 void requireRoom(std::size_t bytes, std::size_t memoryBound) {
     if (!fitsInMemory(bytes, memoryBound)) throw std::bad_alloc{};
 }

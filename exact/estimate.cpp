@@ -2,6 +2,7 @@
 #include "exact/estimate.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -96,12 +97,20 @@ Bounds boundsOf(const Matrix& m) {
     return b;
 }
 
-double bytesOf(double bits) {
-    constexpr double kLimbBits = 64;
+// The allocator's bookkeeping of one heap block, with its rounding up.
+constexpr double kBlockOverhead = 16;
+
+// The limbs' heap block of an integer of this many bits.
+double limbBytes(double bits) {
+    constexpr double kLimbBits = sizeof(Limb) * CHAR_BIT;
     // One limb more than the value needs: a product is given room for its
     // operands' limbs together, a quotient one beyond its own.
     const double limbs = std::ceil(std::max(bits, 1.0) / kLimbBits) + 1;
-    return static_cast<double>(sizeof(Integer)) + 8 * limbs + 16;
+    return static_cast<double>(sizeof(Limb)) * limbs + kBlockOverhead;
+}
+
+double bytesOf(double bits) {
+    return static_cast<double>(sizeof(Integer)) + limbBytes(bits);
 }
 
 std::size_t saturated(double bytes) noexcept {
@@ -208,6 +217,20 @@ std::size_t roomInMemory(std::size_t memoryBound) noexcept {
 
 bool fitsInMemory(std::size_t bytes, std::size_t memoryBound) noexcept {
     return bytes <= roomInMemory(memoryBound);
+}
+
+std::size_t workingNumberBytes(const Matrix& m) {
+    if (m.order() < 1) return sizeof(Rational);
+    const Bounds b = boundsOf(m);
+    const double bits = b.minor.back() + b.scaleSum;
+    return saturated(static_cast<double>(sizeof(Rational)) + 2 * limbBytes(bits));
+}
+
+void requireRoomForNumbers(const Matrix& m, std::size_t count, std::size_t memoryBound,
+                           std::size_t besides) {
+    const std::size_t room = roomInMemory(memoryBound);
+    if (besides > room) throw std::bad_alloc{};
+    if (count > 0 && workingNumberBytes(m) > (room - besides) / count) throw std::bad_alloc{};
 }
 
 void requireRoomForCopies(const Matrix& m, std::size_t copies, std::size_t memoryBound) {

@@ -108,6 +108,19 @@ Solution resultOf(const RowSteps& steps, const Block& b) {
 
 }  // namespace
 
+// The start block, the blocks shown after the columns, the one being
+// reduced, each column's pivot and operations (a swap, a scaling and n - 1
+// subtractions at most), the pivots and the results.
+std::size_t rowStepsNumbers(int n, Wanted wanted) {
+    if (n < 1 || n > kRowStepsOrder) return 0;
+    const auto order = static_cast<std::size_t>(n);
+    const std::size_t width = wanted == Wanted::inverse ? 2 * order : order;
+    const std::size_t shown = n <= kRowBlocksOrder ? order : 1;
+    const std::size_t blocks = 1 + shown + 1;
+    const std::size_t results = 1 + (wanted == Wanted::inverse ? 2 * order * order : 0);
+    return blocks * order * width + order * (1 + order + 1) + order + results;
+}
+
 RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options) {
     const int n = m.order();
     const bool gaussJordan = wanted == Wanted::inverse;
@@ -116,11 +129,7 @@ RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options) {
         return {n, RowSteps::Detail::none, gaussJordan, {}, {}, 0, {}, std::move(result)};
     }
     const auto detail = n <= kRowBlocksOrder ? RowSteps::Detail::full : RowSteps::Detail::lastBlock;
-    // The big-number library cannot survive a failed allocation: the
-    // working, a block kept per pivot column and the one being reduced, is
-    // measured before it starts.
-    const int blocks = detail == RowSteps::Detail::full ? n + 1 : 2;
-    requireRoomForCopies(m, static_cast<std::size_t>(blocks), options.memoryBound);
+    requireRoomForNumbers(m, rowStepsNumbers(n, wanted), options.memoryBound);
     RowSteps steps{n, detail, gaussJordan, startOf(m, gaussJordan), {}, 0, {}, {0, {}}};
     Block b = *steps.start;
     for (int k = 1; k <= n; ++k) {

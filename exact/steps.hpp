@@ -33,7 +33,8 @@ inline constexpr int kCofactorStepsOrder = 7;
 // The row method shows the matrix after every pivot column up to this
 // order, and beyond it only the operations and the last matrix.
 inline constexpr int kRowBlocksOrder = 8;
-// Row steps go up to this order: about n·(n+2) lines.
+// Row steps go up to this order: about n·(n+3) + 4 lines, the count the note
+// beyond it gives.
 inline constexpr int kRowStepsOrder = 12;
 
 // A determinant worked out, or only its value.
@@ -160,5 +161,11 @@ struct RowSteps {
 // inverse, reduction to upper triangular form for the determinant alone.
 // Throws std::bad_alloc when its memory cannot be had.
 [[nodiscard]] RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options = {});
+
+// The most numbers each method's record of an order-n matrix holds at once,
+// the work in progress included, counted from the record's shape; times
+// workingNumberBytes(m), the memory its guard asks for before it starts.
+[[nodiscard]] std::size_t cofactorStepsNumbers(int n, Wanted wanted);
+[[nodiscard]] std::size_t rowStepsNumbers(int n, Wanted wanted);
 
 }  // namespace exact

@@ -20,9 +20,9 @@ namespace dialogue {
 namespace {
 
 // Room for the entries still to be read. An entry within the read's limits
-// takes a few kilobytes, its reading included, and the big-number library
-// cannot survive an allocation that fails; so room for the largest is made
-// sure of before each entry, counted down from what the calculation may use.
+// takes a few kilobytes, its reading included; room for the largest is made
+// sure of before each entry (exact/estimate.hpp says why), counted down from
+// what the calculation may use.
 class EntryRoom {
 public:
     explicit EntryRoom(std::size_t memoryBound) noexcept

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 #include "tests/support/capture.hpp"
 
 namespace exact {
