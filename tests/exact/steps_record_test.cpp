@@ -22,11 +22,15 @@ namespace {
 using test::matrixOf;
 using test::randomMatrix;
 
-// What a number of a record holds: its place and the limbs of its parts.
+// What a number of a record holds: its place and the heap blocks of its
+// parts' limbs, as a 64-bit C library hands them out (a header word, a
+// multiple of 16 bytes, 32 at least). Counted even for a number kept in
+// its place, as small ones are in Boost's.
 std::size_t held(const Integer& x) {
     const double limbBits = sizeof(Limb) * CHAR_BIT;
-    const double limbs = std::ceil(std::max(log2Magnitude(x), 1.0) / limbBits);
-    return static_cast<std::size_t>(limbs) * sizeof(Limb);
+    const auto limbs =
+        static_cast<std::size_t>(std::ceil(std::max(log2Magnitude(x), 1.0) / limbBits));
+    return std::max<std::size_t>(32, (limbs * sizeof(Limb) + 8 + 15) / 16 * 16);
 }
 std::size_t held(const Rational& q) {
     return sizeof(Rational) + held(numeratorOf(q)) + held(denominatorOf(q));
