@@ -149,17 +149,6 @@ double solveOnlyBytes(const Bounds& b, double n) {
     return bytes;
 }
 
-// Digits of |x| in base 10, at least.
-double digitsOf(const Integer& x) {
-    return isZero(x) ? 1 : std::floor(log2Magnitude(x) * std::log10(2.0)) + 2;
-}
-
-// The length of q's text, at least.
-double cellDigits(const Rational& q) {
-    const Integer& den = denominatorOf(q);
-    return 1 + digitsOf(numeratorOf(q)) + (den == 1 ? 0 : 1 + digitsOf(den));
-}
-
 }  // namespace
 
 std::vector<double> minorBits(const Matrix& m) {
@@ -176,34 +165,6 @@ Footprint footprint(const Matrix& m) {
     const auto n = static_cast<double>(m.order());
     const double shared = leftGridBytes(b, n) + commonBytes(b, n);
     return {saturated(shared), saturated(shared + solveOnlyBytes(b, n))};
-}
-
-std::size_t cellTextBytes(const Matrix& m) {
-    double bytes = 0;
-    for (int i = 1; i <= m.order(); ++i) {
-        for (int j = 1; j <= m.order(); ++j) bytes += cellDigits(m(i, j));
-    }
-    return saturated(bytes);
-}
-
-std::size_t printBytes(const Matrix& m, std::size_t minCellWidth) {
-    const auto n = static_cast<std::size_t>(m.order());
-    double largest = 0, row = 0;
-    for (int j = 1; j <= m.order(); ++j) {
-        auto widest = static_cast<double>(minCellWidth);
-        for (int i = 1; i <= m.order(); ++i) {
-            const Rational& q = m(i, j);
-            widest = std::max(widest, cellDigits(q));
-            largest =
-                std::max({largest, log2Magnitude(numeratorOf(q)), log2Magnitude(denominatorOf(q))});
-        }
-        row += widest + 1;
-    }
-    // The texts, where each cell ends, the widest row and the conversion
-    // of the largest number.
-    const auto ends = static_cast<double>(n * n * sizeof(std::size_t));
-    return saturated(static_cast<double>(cellTextBytes(m)) + ends + row +
-                     kTemporaries * bytesOf(largest));
 }
 
 std::size_t roomInMemory(std::size_t memoryBound) noexcept {

@@ -35,14 +35,6 @@ struct Footprint {
 };
 [[nodiscard]] Footprint footprint(const Matrix& m);
 
-// The length of every cell's text of m together, at least.
-[[nodiscard]] std::size_t cellTextBytes(const Matrix& m);
-
-// The most memory that laying out m's rows as text takes, from the sizes of
-// the numbers that are there: every cell's text, right-aligned in columns at
-// least minCellWidth wide.
-[[nodiscard]] std::size_t printBytes(const Matrix& m, std::size_t minCellWidth);
-
 // Of memoryBound, the bytes the process may still claim, what a calculation
 // may use: less a reserve for everything not counted and a share for the
 // allocator's waste; and whether `bytes` more fit in it.

@@ -75,7 +75,7 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
 
 bool showExactRows(console::Prompter& prompter, std::string_view heading, const exact::Matrix& m,
                    std::string_view after, std::size_t memoryBound) {
-    if (!exact::fitsInMemory(exact::printBytes(m, present::kExactMinCellWidth), memoryBound)) {
+    if (!exact::fitsInMemory(present::printBytes(m), memoryBound)) {
         reportNoMemory(prompter, m.order());
         return false;
     }

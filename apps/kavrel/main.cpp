@@ -82,8 +82,8 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // empty line; only the message when either's text would not fit in memory.
 void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
                       std::size_t memoryBound) {
-    const std::size_t bytes = std::max(exact::printBytes(inv.adjugate, present::kExactMinCellWidth),
-                                       exact::printBytes(inv.inverse, present::kExactMinCellWidth));
+    const std::size_t bytes =
+        std::max(present::printBytes(inv.adjugate), present::printBytes(inv.inverse));
     if (!exact::fitsInMemory(bytes, memoryBound)) {
         dialogue::reportNoMemory(prompter, inv.inverse.order());
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
+#include "present/exact_cells.hpp"
 #include "progress/progress.hpp"
 #include "tests/support/exact_support.hpp"
 
@@ -159,11 +160,11 @@ TEST(CellTextBytes, AreAtLeastTheCellsTexts) {
         for (int i = 1; i <= m.order(); ++i) {
             for (int j = 1; j <= m.order(); ++j) length += text(m(i, j)).size();
         }
-        EXPECT_GE(cellTextBytes(m), length) << name;
-        EXPECT_LE(cellTextBytes(m),
+        EXPECT_GE(present::cellTextBytes(m), length) << name;
+        EXPECT_LE(present::cellTextBytes(m),
                   3 * length + 3 * static_cast<std::size_t>(m.order() * m.order()))
             << name;
-        EXPECT_GT(printBytes(m, 7), cellTextBytes(m)) << name;
+        EXPECT_GT(present::printBytes(m, 7), present::cellTextBytes(m)) << name;
     }
 }
 
