@@ -1,5 +1,6 @@
 // The Windows console: the one-key read from its input buffer, the screen
-// clear, and prompts mirrored to its screen.
+// clear, prompts mirrored to its screen, and keys typed ahead thrown away
+// when the program ends.
 //
 // Keys are read as console input records from CONIN$, the console itself,
 // so standard input may be a file or a pipe. The screen is cleared through

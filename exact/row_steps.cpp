@@ -61,7 +61,10 @@ void clearColumn(Block& b, int k, bool gaussJordan, std::vector<RowOperation>& d
         if (i == k || isZero(b(i, k))) continue;
         Rational factor = b(i, k) / b(k, k);
         subtractRow(b, i, k, factor);
-        done.push_back({RowOperation::Kind::subtract, i, k, std::move(factor)});
+        done.push_back({.kind = RowOperation::Kind::subtract,
+                        .row = i,
+                        .other = k,
+                        .factor = std::move(factor)});
     }
 }
 
@@ -72,14 +75,16 @@ void reduceColumn(Block& b, PivotColumn& column, RowSteps& steps) {
     const int r = *column.pivotRow;
     if (r != k) {
         b.swapRows(r, k);
-        column.operations.push_back({RowOperation::Kind::swap, k, r, 0});
+        column.operations.push_back(
+            {.kind = RowOperation::Kind::swap, .row = k, .other = r, .factor = 0});
         ++steps.swaps;
     }
     steps.pivots.push_back(column.pivot);
     if (steps.gaussJordan && column.pivot != 1) {
         Rational factor = 1 / column.pivot;
         scaleRow(b, k, factor);
-        column.operations.push_back({RowOperation::Kind::scale, k, k, std::move(factor)});
+        column.operations.push_back(
+            {.kind = RowOperation::Kind::scale, .row = k, .other = k, .factor = std::move(factor)});
     }
     clearColumn(b, k, steps.gaussJordan, column.operations);
 }
@@ -92,10 +97,10 @@ bool shownAfter(const PivotColumn& column, const RowSteps& steps) {
 
 Solution resultOf(const RowSteps& steps, const Block& b) {
     const int n = steps.order;
-    Solution result{steps.swaps % 2 == 0 ? 1 : -1, {}};
+    Solution result{.determinant = steps.swaps % 2 == 0 ? 1 : -1, .inverse = {}};
     for (const Rational& pivot : steps.pivots) result.determinant *= pivot;
     if (!steps.gaussJordan) return result;
-    Inverse inv{Matrix{n}, Matrix{n}};
+    Inverse inv{.adjugate = Matrix{n}, .inverse = Matrix{n}};
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             inv.inverse(i, j) = b(i, n + j);
@@ -126,14 +131,29 @@ RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options) {
     const bool gaussJordan = wanted == Wanted::inverse;
     if (n > kRowStepsOrder || n < 1) {
         Solution result = gaussJordan ? solve(m, options) : Solution{determinant(m, options), {}};
-        return {n, RowSteps::Detail::none, gaussJordan, {}, {}, 0, {}, std::move(result)};
+        return {.order = n,
+                .detail = RowSteps::Detail::none,
+                .gaussJordan = gaussJordan,
+                .start = {},
+                .columns = {},
+                .swaps = 0,
+                .pivots = {},
+                .result = std::move(result)};
     }
     const auto detail = n <= kRowBlocksOrder ? RowSteps::Detail::full : RowSteps::Detail::lastBlock;
     requireRoomForNumbers(m, rowStepsNumbers(n, wanted), options.memoryBound);
-    RowSteps steps{n, detail, gaussJordan, startOf(m, gaussJordan), {}, 0, {}, {0, {}}};
+    RowSteps steps{.order = n,
+                   .detail = detail,
+                   .gaussJordan = gaussJordan,
+                   .start = startOf(m, gaussJordan),
+                   .columns = {},
+                   .swaps = 0,
+                   .pivots = {},
+                   .result = {.determinant = 0, .inverse = {}}};
     Block b = *steps.start;
     for (int k = 1; k <= n; ++k) {
-        PivotColumn column{k, pivotRowOf(b, k), 0, {}, {}};
+        PivotColumn column{
+            .column = k, .pivotRow = pivotRowOf(b, k), .pivot = 0, .operations = {}, .after = {}};
         if (column.pivotRow) {
             column.pivot = b(*column.pivotRow, k);
             reduceColumn(b, column, steps);
