@@ -16,15 +16,6 @@
 
 namespace exact {
 
-Block::Block(int rows, int columns)
-    : rows_(rows),
-      columns_(columns),
-      cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {}
-
-void Block::swapRows(int a, int b) noexcept {
-    for (int j = 1; j <= columns_; ++j) std::swap((*this)(a, j), (*this)(b, j));
-}
-
 namespace {
 
 // A, followed by I for Gauss-Jordan elimination.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
+#include "exact/rectangle.hpp"
 
 namespace exact {
 
@@ -89,26 +90,7 @@ struct CofactorSteps {
 };
 
 // A rectangular block of rationals, indexed from 1: the matrix, or [A | I].
-class Block {
-public:
-    Block(int rows, int columns);
-    [[nodiscard]] int rows() const noexcept { return rows_; }
-    [[nodiscard]] int columns() const noexcept { return columns_; }
-    [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_[index(i, j)]; }
-    [[nodiscard]] const Rational& operator()(int i, int j) const noexcept {
-        return cells_[index(i, j)];
-    }
-    void swapRows(int a, int b) noexcept;
-
-private:
-    [[nodiscard]] std::size_t index(int i, int j) const noexcept {
-        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(columns_) +
-               static_cast<std::size_t>(j - 1);
-    }
-    int rows_;
-    int columns_;
-    std::vector<Rational> cells_;
-};
+using Block = Rectangle<Rational>;
 
 // One row operation as a student writes it.
 struct RowOperation {
