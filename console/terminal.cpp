@@ -163,6 +163,15 @@ int Terminal::readKey() {
     return readRawKey(state_, fd);
 }
 
+// Only in the foreground: a background job that touched the terminal's
+// queue would be stopped by SIGTTOU instead of ending.
+void Terminal::discardTypedAhead() {
+    const int fd = descriptor(state_);
+    if (fd < 0 || ::tcgetpgrp(fd) != ::getpgrp()) return;
+    retryOnInterrupt([&] { return ::tcflush(fd, TCIFLUSH); });
+    state_.unread.reset();
+}
+
 void Terminal::clearScreen() {
     std::fflush(stdout);
     const int fd = descriptor(state_);

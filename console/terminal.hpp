@@ -51,6 +51,13 @@ public:
     // what is typed here.
     [[nodiscard]] bool isStandardInput();
 
+    // Throws away what was typed here and not yet read, for the program's
+    // end: the rest of "no" after the "n" that answered a question would
+    // otherwise reach the shell as a command. Only this terminal: standard
+    // input from a file or a pipe is left as it is. Nothing without a
+    // terminal, or while the program runs in the background.
+    void discardTypedAhead();
+
 private:
     TerminalState state_;
 };

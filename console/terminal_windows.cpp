@@ -1,5 +1,6 @@
 // The Windows console: the one-key read from its input buffer, the screen
-// clear, and prompts mirrored to its screen.
+// clear, prompts mirrored to its screen, and keys typed ahead thrown away
+// when the program ends.
 //
 // Keys are read as console input records from CONIN$, the console itself,
 // so standard input may be a file or a pipe. The screen is cleared through
@@ -199,6 +200,11 @@ int Terminal::readKey() {
     const RawMode raw{input.get()};
     if (!raw.active()) return -1;
     return nextKeyPress(input.get(), state_.pending);
+}
+
+void Terminal::discardTypedAhead() {
+    const ConsoleHandle input{L"CONIN$"};
+    if (input.valid()) FlushConsoleInputBuffer(input.get());
 }
 
 void Terminal::clearScreen() {

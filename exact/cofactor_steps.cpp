@@ -108,7 +108,26 @@ void completeInverse(const Matrix& m, CofactorSteps& steps, bool workedOut) {
     steps.adjugate = std::move(adjugate);
 }
 
+// The numbers of an expansion of order k: its matrix, its value and, worked
+// out, each term's entry and minor.
+std::size_t expansionNumbers(std::size_t k, bool workedOut) {
+    const std::size_t own = k * k + 1;
+    if (!workedOut || k < 3) return own;
+    return own + k * (1 + expansionNumbers(k - 1, true));
+}
+
 }  // namespace
+
+// The first row's entries, every cofactor kept (its minor's expansion and
+// its value), the cofactor matrix, the adjugate, the inverse and the
+// determinant.
+std::size_t cofactorStepsNumbers(int n, Wanted wanted) {
+    if (n < 1 || n > kCofactorStepsOrder) return 0;
+    const auto order = static_cast<std::size_t>(n);
+    const std::size_t cofactor = expansionNumbers(order - 1, n <= kFullExpansionOrder) + 1;
+    if (wanted == Wanted::determinant) return order + order * cofactor + 1;
+    return order + order * order * cofactor + 3 * order * order + 1;
+}
 
 CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted, const Options& options,
                             ExpansionLine along) {
@@ -127,9 +146,10 @@ CofactorSteps cofactorSteps(const Matrix& m, Wanted wanted, const Options& optio
                 .along = along,
                 .adjugate = {}};
     }
-    // Measured before the work, as the engine's calculations are: the
-    // minors and cofactors kept, and the adjugate and the inverse.
-    requireRoomForCopies(m, 2, options.memoryBound);
+    // Besides the record, the engine's working for a minor shown by its value
+    // alone, which is never more than for m itself.
+    const std::size_t engine = n > kFullExpansionOrder ? footprint(m).determinant : 0;
+    requireRoomForNumbers(m, cofactorStepsNumbers(n, wanted), options.memoryBound, engine);
     const bool workedOut = n <= kFullExpansionOrder;
     CofactorSteps steps{
         .order = n,

@@ -25,7 +25,7 @@
 #include "exact/estimate.hpp"
 #include "exact/matrix.hpp"
 #include "exact/modular.hpp"
-#include "matrix/options.hpp"
+#include "progress/progress.hpp"
 
 namespace exact {
 namespace {
@@ -52,7 +52,8 @@ private:
 // size grows in proportion to k + 1.
 class Shares {
 public:
-    Shares(mat::Progress* progress, double total) noexcept : progress_(progress), total_(total) {}
+    Shares(progress::Progress* progress, double total) noexcept
+        : progress_(progress), total_(total) {}
     Shares(const Shares&) = delete;
     Shares& operator=(const Shares&) = delete;
     ~Shares() {
@@ -68,7 +69,7 @@ public:
     }
 
 private:
-    mat::Progress* progress_;
+    progress::Progress* progress_;
     double total_;
     double done_ = 0;
 };
@@ -99,8 +100,7 @@ double totalOf(std::size_t n, Step step) noexcept {
     return total;
 }
 
-// Throws std::bad_alloc when `bytes` cannot be had: the big-number library
-// cannot recover from an allocation that fails, so none may be tried.
+// Throws std::bad_alloc when `bytes` cannot be had, before any is tried.
 void requireRoom(std::size_t bytes, std::size_t memoryBound) {
     if (!fitsInMemory(bytes, memoryBound)) throw std::bad_alloc{};
 }

@@ -2,6 +2,7 @@
 #include "exact/estimate.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -96,12 +97,20 @@ Bounds boundsOf(const Matrix& m) {
     return b;
 }
 
-double bytesOf(double bits) {
-    constexpr double kLimbBits = 64;
+// The allocator's bookkeeping of one heap block, with its rounding up.
+constexpr double kBlockOverhead = 16;
+
+// The limbs' heap block of an integer of this many bits.
+double limbBytes(double bits) {
+    constexpr double kLimbBits = sizeof(Limb) * CHAR_BIT;
     // One limb more than the value needs: a product is given room for its
     // operands' limbs together, a quotient one beyond its own.
     const double limbs = std::ceil(std::max(bits, 1.0) / kLimbBits) + 1;
-    return static_cast<double>(sizeof(Integer)) + 8 * limbs + 16;
+    return static_cast<double>(sizeof(Limb)) * limbs + kBlockOverhead;
+}
+
+double bytesOf(double bits) {
+    return static_cast<double>(sizeof(Integer)) + limbBytes(bits);
 }
 
 std::size_t saturated(double bytes) noexcept {
@@ -140,17 +149,6 @@ double solveOnlyBytes(const Bounds& b, double n) {
     return bytes;
 }
 
-// Digits of |x| in base 10, at least.
-double digitsOf(const Integer& x) {
-    return isZero(x) ? 1 : std::floor(log2Magnitude(x) * std::log10(2.0)) + 2;
-}
-
-// The length of q's text, at least.
-double cellDigits(const Rational& q) {
-    const Integer& den = denominatorOf(q);
-    return 1 + digitsOf(numeratorOf(q)) + (den == 1 ? 0 : 1 + digitsOf(den));
-}
-
 }  // namespace
 
 std::vector<double> minorBits(const Matrix& m) {
@@ -169,34 +167,6 @@ Footprint footprint(const Matrix& m) {
     return {saturated(shared), saturated(shared + solveOnlyBytes(b, n))};
 }
 
-std::size_t cellTextBytes(const Matrix& m) {
-    double bytes = 0;
-    for (int i = 1; i <= m.order(); ++i) {
-        for (int j = 1; j <= m.order(); ++j) bytes += cellDigits(m(i, j));
-    }
-    return saturated(bytes);
-}
-
-std::size_t printBytes(const Matrix& m, std::size_t minCellWidth) {
-    const auto n = static_cast<std::size_t>(m.order());
-    double largest = 0, row = 0;
-    for (int j = 1; j <= m.order(); ++j) {
-        auto widest = static_cast<double>(minCellWidth);
-        for (int i = 1; i <= m.order(); ++i) {
-            const Rational& q = m(i, j);
-            widest = std::max(widest, cellDigits(q));
-            largest =
-                std::max({largest, log2Magnitude(numeratorOf(q)), log2Magnitude(denominatorOf(q))});
-        }
-        row += widest + 1;
-    }
-    // The texts, where each cell ends, the widest row and the conversion
-    // of the largest number.
-    const auto ends = static_cast<double>(n * n * sizeof(std::size_t));
-    return saturated(static_cast<double>(cellTextBytes(m)) + ends + row +
-                     kTemporaries * bytesOf(largest));
-}
-
 std::size_t roomInMemory(std::size_t memoryBound) noexcept {
     // The allocator's waste as numbers grow and leave smaller blocks
     // behind, and room for everything not counted: buffers, small blocks.
@@ -208,6 +178,20 @@ std::size_t roomInMemory(std::size_t memoryBound) noexcept {
 
 bool fitsInMemory(std::size_t bytes, std::size_t memoryBound) noexcept {
     return bytes <= roomInMemory(memoryBound);
+}
+
+std::size_t workingNumberBytes(const Matrix& m) {
+    if (m.order() < 1) return sizeof(Rational);
+    const Bounds b = boundsOf(m);
+    const double bits = b.minor.back() + b.scaleSum;
+    return saturated(static_cast<double>(sizeof(Rational)) + 2 * limbBytes(bits));
+}
+
+void requireRoomForNumbers(const Matrix& m, std::size_t count, std::size_t memoryBound,
+                           std::size_t besides) {
+    const std::size_t room = roomInMemory(memoryBound);
+    if (besides > room) throw std::bad_alloc{};
+    if (count > 0 && workingNumberBytes(m) > (room - besides) / count) throw std::bad_alloc{};
 }
 
 void requireRoomForCopies(const Matrix& m, std::size_t copies, std::size_t memoryBound) {

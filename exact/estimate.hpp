@@ -35,19 +35,23 @@ struct Footprint {
 };
 [[nodiscard]] Footprint footprint(const Matrix& m);
 
-// The length of every cell's text of m together, at least.
-[[nodiscard]] std::size_t cellTextBytes(const Matrix& m);
-
-// The most memory that laying out m's rows as text takes, from the sizes of
-// the numbers that are there: every cell's text, right-aligned in columns at
-// least minCellWidth wide.
-[[nodiscard]] std::size_t printBytes(const Matrix& m, std::size_t minCellWidth);
-
 // Of memoryBound, the bytes the process may still claim, what a calculation
 // may use: less a reserve for everything not counted and a share for the
 // allocator's waste; and whether `bytes` more fit in it.
 [[nodiscard]] std::size_t roomInMemory(std::size_t memoryBound) noexcept;
 [[nodiscard]] bool fitsInMemory(std::size_t bytes, std::size_t memoryBound) noexcept;
+
+// The most one number of a record of m's working takes, its place in the
+// record included: each is a ratio of minors of B over products of row
+// scales (an entry of A, a minor of A, an entry on the way to the inverse,
+// a multiplier), whose numerator and denominator both stay within the
+// largest minor's bits and those of det D.
+[[nodiscard]] std::size_t workingNumberBytes(const Matrix& m);
+
+// Throws std::bad_alloc unless `count` numbers of m's working
+// (workingNumberBytes) and `besides` bytes more fit in memoryBound.
+void requireRoomForNumbers(const Matrix& m, std::size_t count, std::size_t memoryBound,
+                           std::size_t besides = 0);
 
 // Throws std::bad_alloc unless `copies` times the solve's footprint of m fit
 // in memoryBound: a record of the working keeps that many matrices of

@@ -11,14 +11,18 @@ namespace {
 // the limb of its denominator, with the allocator's own bookkeeping.
 constexpr std::size_t kEntryBytes = sizeof(Rational) + 32;
 
-}  // namespace
-
-Matrix::Matrix(int n, std::size_t memoryBound) : n_(n < 1 ? 0 : n) {
-    const auto order = static_cast<std::size_t>(n_);
+// n, once its entries are known to fit within memoryBound; checked before
+// any of them is made.
+int checkedOrder(int n, std::size_t memoryBound) {
+    const auto order = static_cast<std::size_t>(n < 1 ? 0 : n);
     if (order > 0 && order > std::numeric_limits<std::size_t>::max() / order)
         throw std::bad_alloc{};
     if (order * order > memoryBound / kEntryBytes) throw std::bad_alloc{};
-    cells_.resize(order * order);
+    return n;
 }
+
+}  // namespace
+
+Matrix::Matrix(int n, std::size_t memoryBound) : cells_(checkedOrder(n, memoryBound), n) {}
 
 }  // namespace exact

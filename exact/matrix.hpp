@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "exact/number.hpp"
-
-namespace mat {
-class Progress;
-}
+#include "exact/rectangle.hpp"
+#include "progress/progress.hpp"
 
 namespace exact {
 
@@ -23,20 +21,12 @@ public:
     // calculation; the engine never asks the system itself.
     explicit Matrix(int n, std::size_t memoryBound = SIZE_MAX);
 
-    [[nodiscard]] int order() const noexcept { return n_; }
-    [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_[index(i, j)]; }
-    [[nodiscard]] const Rational& operator()(int i, int j) const noexcept {
-        return cells_[index(i, j)];
-    }
+    [[nodiscard]] int order() const noexcept { return cells_.rows(); }
+    [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_(i, j); }
+    [[nodiscard]] const Rational& operator()(int i, int j) const noexcept { return cells_(i, j); }
 
 private:
-    [[nodiscard]] std::size_t index(int i, int j) const noexcept {
-        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n_) +
-               static_cast<std::size_t>(j - 1);
-    }
-
-    int n_;
-    std::vector<Rational> cells_;
+    Rectangle<Rational> cells_;
 };
 
 // What a calculation may use: the bytes it may still claim, which the
@@ -44,7 +34,7 @@ private:
 // the system itself), and who is told how far it has come.
 struct Options {
     std::size_t memoryBound = SIZE_MAX;
-    mat::Progress* progress = nullptr;  // told the share done, ending at 1; nothing when null
+    progress::Progress* progress = nullptr;  // told the share done, ending at 1; nothing when null
     // Threads for the large orders, which are worked out modulo many primes
     // at once; 0: as many as the CPUs this process may run on. Any count
     // gives the same results.

@@ -42,7 +42,7 @@
 #include "exact/modular_divisor.hpp"
 #include "exact/modular_elimination.hpp"
 #include "exact/modular_word.hpp"
-#include "matrix/options.hpp"
+#include "progress/progress.hpp"
 #include "system/system.hpp"
 
 namespace exact {
@@ -189,7 +189,8 @@ Integer Reconstruction::operator()(std::vector<Word>& r) const {
 // the watch however the calculation ends.
 class Watch {
 public:
-    Watch(mat::Progress* progress, double total) noexcept : progress_(progress), total_(total) {}
+    Watch(progress::Progress* progress, double total) noexcept
+        : progress_(progress), total_(total) {}
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
     ~Watch() {
@@ -200,7 +201,7 @@ public:
     }
 
 private:
-    mat::Progress* progress_;
+    progress::Progress* progress_;
     double total_;
 };
 

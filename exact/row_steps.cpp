@@ -16,15 +16,6 @@
 
 namespace exact {
 
-Block::Block(int rows, int columns)
-    : rows_(rows),
-      columns_(columns),
-      cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {}
-
-void Block::swapRows(int a, int b) noexcept {
-    for (int j = 1; j <= columns_; ++j) std::swap((*this)(a, j), (*this)(b, j));
-}
-
 namespace {
 
 // A, followed by I for Gauss-Jordan elimination.
@@ -61,7 +52,10 @@ void clearColumn(Block& b, int k, bool gaussJordan, std::vector<RowOperation>& d
         if (i == k || isZero(b(i, k))) continue;
         Rational factor = b(i, k) / b(k, k);
         subtractRow(b, i, k, factor);
-        done.push_back({RowOperation::Kind::subtract, i, k, std::move(factor)});
+        done.push_back({.kind = RowOperation::Kind::subtract,
+                        .row = i,
+                        .other = k,
+                        .factor = std::move(factor)});
     }
 }
 
@@ -72,14 +66,16 @@ void reduceColumn(Block& b, PivotColumn& column, RowSteps& steps) {
     const int r = *column.pivotRow;
     if (r != k) {
         b.swapRows(r, k);
-        column.operations.push_back({RowOperation::Kind::swap, k, r, 0});
+        column.operations.push_back(
+            {.kind = RowOperation::Kind::swap, .row = k, .other = r, .factor = 0});
         ++steps.swaps;
     }
     steps.pivots.push_back(column.pivot);
     if (steps.gaussJordan && column.pivot != 1) {
         Rational factor = 1 / column.pivot;
         scaleRow(b, k, factor);
-        column.operations.push_back({RowOperation::Kind::scale, k, k, std::move(factor)});
+        column.operations.push_back(
+            {.kind = RowOperation::Kind::scale, .row = k, .other = k, .factor = std::move(factor)});
     }
     clearColumn(b, k, steps.gaussJordan, column.operations);
 }
@@ -92,10 +88,10 @@ bool shownAfter(const PivotColumn& column, const RowSteps& steps) {
 
 Solution resultOf(const RowSteps& steps, const Block& b) {
     const int n = steps.order;
-    Solution result{steps.swaps % 2 == 0 ? 1 : -1, {}};
+    Solution result{.determinant = steps.swaps % 2 == 0 ? 1 : -1, .inverse = {}};
     for (const Rational& pivot : steps.pivots) result.determinant *= pivot;
     if (!steps.gaussJordan) return result;
-    Inverse inv{Matrix{n}, Matrix{n}};
+    Inverse inv{.adjugate = Matrix{n}, .inverse = Matrix{n}};
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             inv.inverse(i, j) = b(i, n + j);
@@ -108,23 +104,47 @@ Solution resultOf(const RowSteps& steps, const Block& b) {
 
 }  // namespace
 
+// The start block, the blocks shown after the columns, the one being
+// reduced, each column's pivot and operations (a swap, a scaling and n - 1
+// subtractions at most), the pivots and the results.
+std::size_t rowStepsNumbers(int n, Wanted wanted) {
+    if (n < 1 || n > kRowStepsOrder) return 0;
+    const auto order = static_cast<std::size_t>(n);
+    const std::size_t width = wanted == Wanted::inverse ? 2 * order : order;
+    const std::size_t shown = n <= kRowBlocksOrder ? order : 1;
+    const std::size_t blocks = 1 + shown + 1;
+    const std::size_t results = 1 + (wanted == Wanted::inverse ? 2 * order * order : 0);
+    return blocks * order * width + order * (1 + order + 1) + order + results;
+}
+
 RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options) {
     const int n = m.order();
     const bool gaussJordan = wanted == Wanted::inverse;
     if (n > kRowStepsOrder || n < 1) {
         Solution result = gaussJordan ? solve(m, options) : Solution{determinant(m, options), {}};
-        return {n, RowSteps::Detail::none, gaussJordan, {}, {}, 0, {}, std::move(result)};
+        return {.order = n,
+                .detail = RowSteps::Detail::none,
+                .gaussJordan = gaussJordan,
+                .start = {},
+                .columns = {},
+                .swaps = 0,
+                .pivots = {},
+                .result = std::move(result)};
     }
     const auto detail = n <= kRowBlocksOrder ? RowSteps::Detail::full : RowSteps::Detail::lastBlock;
-    // The big-number library cannot survive a failed allocation: the
-    // working, a block kept per pivot column and the one being reduced, is
-    // measured before it starts.
-    const int blocks = detail == RowSteps::Detail::full ? n + 1 : 2;
-    requireRoomForCopies(m, static_cast<std::size_t>(blocks), options.memoryBound);
-    RowSteps steps{n, detail, gaussJordan, startOf(m, gaussJordan), {}, 0, {}, {0, {}}};
+    requireRoomForNumbers(m, rowStepsNumbers(n, wanted), options.memoryBound);
+    RowSteps steps{.order = n,
+                   .detail = detail,
+                   .gaussJordan = gaussJordan,
+                   .start = startOf(m, gaussJordan),
+                   .columns = {},
+                   .swaps = 0,
+                   .pivots = {},
+                   .result = {.determinant = 0, .inverse = {}}};
     Block b = *steps.start;
     for (int k = 1; k <= n; ++k) {
-        PivotColumn column{k, pivotRowOf(b, k), 0, {}, {}};
+        PivotColumn column{
+            .column = k, .pivotRow = pivotRowOf(b, k), .pivot = 0, .operations = {}, .after = {}};
         if (column.pivotRow) {
             column.pivot = b(*column.pivotRow, k);
             reduceColumn(b, column, steps);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
+#include "exact/rectangle.hpp"
 
 namespace exact {
 
@@ -33,7 +34,8 @@ inline constexpr int kCofactorStepsOrder = 7;
 // The row method shows the matrix after every pivot column up to this
 // order, and beyond it only the operations and the last matrix.
 inline constexpr int kRowBlocksOrder = 8;
-// Row steps go up to this order: about n·(n+2) lines.
+// Row steps go up to this order: about n·(n+3) + 4 lines, the count the note
+// beyond it gives.
 inline constexpr int kRowStepsOrder = 12;
 
 // The row or the column the determinant is expanded along: row 1 unless
@@ -120,26 +122,7 @@ struct SarrusSteps {
 };
 
 // A rectangular block of rationals, indexed from 1: the matrix, or [A | I].
-class Block {
-public:
-    Block(int rows, int columns);
-    [[nodiscard]] int rows() const noexcept { return rows_; }
-    [[nodiscard]] int columns() const noexcept { return columns_; }
-    [[nodiscard]] Rational& operator()(int i, int j) noexcept { return cells_[index(i, j)]; }
-    [[nodiscard]] const Rational& operator()(int i, int j) const noexcept {
-        return cells_[index(i, j)];
-    }
-    void swapRows(int a, int b) noexcept;
-
-private:
-    [[nodiscard]] std::size_t index(int i, int j) const noexcept {
-        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(columns_) +
-               static_cast<std::size_t>(j - 1);
-    }
-    int rows_;
-    int columns_;
-    std::vector<Rational> cells_;
-};
+using Block = Rectangle<Rational>;
 
 // One row operation as a student writes it.
 struct RowOperation {
@@ -196,5 +179,11 @@ struct RowSteps {
 // inverse, reduction to upper triangular form for the determinant alone.
 // Throws std::bad_alloc when its memory cannot be had.
 [[nodiscard]] RowSteps rowSteps(const Matrix& m, Wanted wanted, const Options& options = {});
+
+// The most numbers each method's record of an order-n matrix holds at once,
+// the work in progress included, counted from the record's shape; times
+// workingNumberBytes(m), the memory its guard asks for before it starts.
+[[nodiscard]] std::size_t cofactorStepsNumbers(int n, Wanted wanted);
+[[nodiscard]] std::size_t rowStepsNumbers(int n, Wanted wanted);
 
 }  // namespace exact

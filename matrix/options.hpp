@@ -4,23 +4,12 @@
 
 #include <limits>
 
+#include "progress/progress.hpp"
+
 namespace mat {
 
-// Watches a long computation. Called only from the thread that asked for the
-// computation, between pieces of work, so an implementation needs no locks.
-class Progress {
-public:
-    // The share of the work done, from 0 to 1; called many times a second.
-    virtual void advance(double share) noexcept = 0;
-    // The computation has ended, or failed; nothing follows.
-    virtual void finish() noexcept = 0;
-
-protected:
-    Progress() = default;
-    Progress(const Progress&) = default;
-    Progress& operator=(const Progress&) = default;
-    ~Progress() = default;
-};
+// The watch over a long computation, shared with the exact engine.
+using Progress = progress::Progress;
 
 struct Options {
     // 0: as many threads as the CPUs this process may run on, and only one

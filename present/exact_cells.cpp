@@ -2,6 +2,8 @@
 #include "present/exact_cells.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,56 @@ void printGroups(const Texts& all, std::size_t width, std::FILE* out) {
     }
 }
 
+// Digits of |x| in base 10, at least.
+double digitsOf(const Integer& x) {
+    return exact::isZero(x) ? 1 : std::floor(exact::log2Magnitude(x) * std::log10(2.0)) + 2;
+}
+
+// The length of q's text as appendCell writes it, at least: the sign, the
+// numerator, and "/" and the denominator unless it is 1.
+double cellDigits(const Rational& q) {
+    const Integer& den = exact::denominatorOf(q);
+    return 1 + digitsOf(exact::numeratorOf(q)) + (den == 1 ? 0 : 1 + digitsOf(den));
+}
+
+std::size_t saturated(double bytes) noexcept {
+    constexpr auto kMost = static_cast<double>(std::numeric_limits<std::size_t>::max());
+    return bytes >= kMost ? std::numeric_limits<std::size_t>::max()
+                          : static_cast<std::size_t>(bytes);
+}
+
 }  // namespace
+
+std::size_t cellTextBytes(const exact::Matrix& m) {
+    double bytes = 0;
+    for (int i = 1; i <= m.order(); ++i) {
+        for (int j = 1; j <= m.order(); ++j) bytes += cellDigits(m(i, j));
+    }
+    return saturated(bytes);
+}
+
+std::size_t printBytes(const exact::Matrix& m, std::size_t minCellWidth) {
+    // A product of two of the largest numbers with the big-number library's
+    // temporaries: this many of the largest numbers, as for the engine.
+    constexpr double kTemporaries = 8;
+    const auto n = static_cast<std::size_t>(m.order());
+    double largest = 0, row = 0;
+    for (int j = 1; j <= m.order(); ++j) {
+        auto widest = static_cast<double>(minCellWidth);
+        for (int i = 1; i <= m.order(); ++i) {
+            const Rational& q = m(i, j);
+            widest = std::max(widest, cellDigits(q));
+            largest = std::max({largest, exact::log2Magnitude(exact::numeratorOf(q)),
+                                exact::log2Magnitude(exact::denominatorOf(q))});
+        }
+        row += widest + 1;  // the blank after each cell
+    }
+    // The texts (one string), where each cell ends (`ends`), one row and
+    // the conversion of the largest number.
+    const auto ends = static_cast<double>(n * n * sizeof(std::size_t));
+    return saturated(static_cast<double>(cellTextBytes(m)) + ends + row +
+                     kTemporaries * static_cast<double>(exact::integerBytes(largest)));
+}
 
 void printExactRows(const exact::Matrix& m, std::FILE* out, std::size_t width) {
     const int n = m.order();
@@ -89,7 +140,7 @@ void printExactRows(const exact::Matrix& m, std::FILE* out, std::size_t width) {
     // Room for all of them at once: grown by doubling, the string would
     // take up to three times its length while it moves.
     std::string texts;
-    texts.reserve(exact::cellTextBytes(m));
+    texts.reserve(cellTextBytes(m));
     std::vector<std::size_t> ends;
     ends.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     std::vector<std::size_t> widths(static_cast<std::size_t>(n), kExactMinCellWidth);

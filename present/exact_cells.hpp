@@ -1,6 +1,7 @@
 // Exact cells: each value in lowest terms, right-aligned in its column.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "exact/matrix.hpp"
@@ -18,5 +19,14 @@ inline constexpr std::size_t kExactMinCellWidth = 7;
 // into groups of whole columns, each group's rows under a line "Columns a to
 // b:".
 void printExactRows(const exact::Matrix& m, std::FILE* out = stdout, std::size_t width = 0);
+
+// What printExactRows takes, kept beside it so that a change to the one
+// changes the other. The length of every cell's text together, at least;
+// and the most memory that laying out m's rows takes, from the sizes of the
+// numbers that are there: the texts, where each ends, the widest row and
+// the conversion of the largest number.
+[[nodiscard]] std::size_t cellTextBytes(const exact::Matrix& m);
+[[nodiscard]] std::size_t printBytes(const exact::Matrix& m,
+                                     std::size_t minCellWidth = kExactMinCellWidth);
 
 }  // namespace present

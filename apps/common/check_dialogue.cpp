@@ -9,7 +9,7 @@
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/progress.hpp"
-#include "exact/read.hpp"
+#include "console/exact_read.hpp"
 #include "present/check_text.hpp"
 #include "present/steps_text.hpp"
 
@@ -37,7 +37,7 @@ NumberRead<bool> scanLineEnd(console::Input& in) {
 
 // One entry of an answer, with the decimals it was typed with.
 NumberRead<exact::Typed> scanTyped(console::Input& in) {
-    NumberRead<exact::Rational> read = exact::scanRational(in);
+    NumberRead<exact::Rational> read = console::scanRational(in);
     if (read.status != ReadStatus::ok) return {read.status, {}, std::move(read.text)};
     exact::Typed typed{.value = std::move(read.value), .decimals = exact::decimalPlaces(read.text)};
     return {ReadStatus::ok, std::move(typed), std::move(read.text)};
@@ -123,9 +123,10 @@ std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const
     const options::Along along = steps ? steps->along : options::Along{};
     auto worked = guarded(
         [&] {
-            if (ownRecord && wanted == exact::Wanted::inverse)
-                (void)showInverseSteps(m, *steps, memoryBound);
             ProgressLine progress{prompter};
+            if (ownRecord && wanted == exact::Wanted::inverse)
+                (void)showInverseSteps(m, *steps,
+                                       {.memoryBound = memoryBound, .progress = &progress});
             return exact::cofactorSteps(m, wanted,
                                         {.memoryBound = memoryBound, .progress = &progress},
                                         {.kind = along.column ? exact::ExpansionLine::Kind::column

@@ -72,6 +72,7 @@ int run(std::string_view program, const Calculation& calculate) {
     prompter.mirrorAt(terminal);
     Next next = Next::another;
     while (next == Next::another) next = calculate(prompter, terminal);
+    terminal.discardTypedAhead();  // what follows an answer's key is not the shell's
     if (next == Next::end && prompter.flush()) return 0;
     return 1;
 }

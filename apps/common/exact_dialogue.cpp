@@ -9,9 +9,9 @@
 
 #include "apps/common/dialogue.hpp"
 #include "apps/common/progress.hpp"
+#include "console/exact_read.hpp"
 #include "console/messages.hpp"
 #include "exact/estimate.hpp"
-#include "exact/read.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "system/system.hpp"
@@ -20,9 +20,9 @@ namespace dialogue {
 namespace {
 
 // Room for the entries still to be read. An entry within the read's limits
-// takes a few kilobytes, its reading included, and the big-number library
-// cannot survive an allocation that fails; so room for the largest is made
-// sure of before each entry, counted down from what the calculation may use.
+// takes a few kilobytes, its reading included; room for the largest is made
+// sure of before each entry (exact/estimate.hpp says why), counted down from
+// what the calculation may use.
 class EntryRoom {
 public:
     explicit EntryRoom(std::size_t memoryBound) noexcept
@@ -50,7 +50,7 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
     int order = 0;
     auto read = readMatrix<exact::Matrix>(
         prompter,
-        [&](const std::string& prompt) { return prompter.ask(prompt, &exact::scanOrder); },
+        [&](const std::string& prompt) { return prompter.ask(prompt, &console::scanOrder); },
         [&](int typed) -> std::optional<exact::Matrix> {
             order = typed;
             if (typed < floor.least) {
@@ -71,7 +71,7 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
                 reportNoMatrix(prompter, order);
                 return std::nullopt;
             }
-            auto entry = prompter.ask(prompt, &exact::scanRational);
+            auto entry = prompter.ask(prompt, &console::scanRational);
             if (entry) room.took(*entry);
             return entry;
         });
@@ -81,7 +81,7 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
 
 bool showExactRows(console::Prompter& prompter, std::string_view heading, const exact::Matrix& m,
                    std::string_view after, std::size_t memoryBound, std::size_t width) {
-    if (!exact::fitsInMemory(exact::printBytes(m, present::kExactMinCellWidth), memoryBound)) {
+    if (!exact::fitsInMemory(present::printBytes(m), memoryBound)) {
         reportNoMemory(prompter, m.order());
         return false;
     }

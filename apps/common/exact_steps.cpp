@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/progress.hpp"
 #include "exact/steps.hpp"
 #include "present/steps_text.hpp"
 
@@ -48,8 +49,7 @@ exact::Solution bySarrus(const exact::Matrix& m, const Working& working, exact::
 
 // The record's text written, and the results it arrived at.
 exact::Solution worked(const exact::Matrix& m, const Working& working, exact::Wanted wanted,
-                       std::size_t memoryBound) {
-    const exact::Options engine{.memoryBound = memoryBound};
+                       const exact::Options& engine) {
     switch (working.method) {
         case options::StepsMethod::rows: {
             exact::RowSteps steps = exact::rowSteps(m, wanted, engine);
@@ -84,8 +84,12 @@ OrderFloor orderFloorOf(const options::Options& chosen) {
 std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
                                                     const exact::Matrix& m, const Working& working,
                                                     std::size_t memoryBound) {
+    if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     try {
-        return worked(m, working, exact::Wanted::determinant, memoryBound).determinant;
+        ProgressLine progress{prompter};
+        return worked(m, working, exact::Wanted::determinant,
+                      {.memoryBound = memoryBound, .progress = &progress})
+            .determinant;
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, m.order());
         return std::nullopt;
@@ -93,8 +97,8 @@ std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
 }
 
 exact::Solution showInverseSteps(const exact::Matrix& m, const Working& working,
-                                 std::size_t memoryBound) {
-    return worked(m, working, exact::Wanted::inverse, memoryBound);
+                                 const exact::Options& engine) {
+    return worked(m, working, exact::Wanted::inverse, engine);
 }
 
 }  // namespace dialogue

@@ -29,17 +29,20 @@ struct Working {
 
 // Works out the determinant of m as `working` says, writes the steps, and
 // returns the determinant they reach; nothing, after a message, when the
-// working memory cannot be had. Orders beyond the steps' limits are
-// computed by the engine, held to memoryBound like the exact mode.
+// working memory cannot be had or standard output cannot be written
+// (flushed first, as before every long computation). Orders beyond the
+// steps' limits are computed by the engine, held to memoryBound and watched
+// by the progress line like the exact mode.
 [[nodiscard]] std::optional<exact::Rational> showDeterminantSteps(console::Prompter& prompter,
                                                                   const exact::Matrix& m,
                                                                   const Working& working,
                                                                   std::size_t memoryBound);
 
 // Works out the determinant, the adjugate and the inverse of m as `working`
-// says, writes the steps, and returns the results they reach. Throws
-// std::bad_alloc when the working memory cannot be had.
+// says, writes the steps, and returns the results they reach; the engine
+// under `engine`, the same memory bound and progress line as without steps.
+// Throws std::bad_alloc when the working memory cannot be had.
 [[nodiscard]] exact::Solution showInverseSteps(const exact::Matrix& m, const Working& working,
-                                               std::size_t memoryBound);
+                                               const exact::Options& engine);
 
 }  // namespace dialogue

@@ -10,7 +10,7 @@
 
 #include "console/ending_signals.hpp"
 #include "console/prompter.hpp"
-#include "matrix/options.hpp"
+#include "progress/progress.hpp"
 
 namespace dialogue {
 
@@ -19,7 +19,7 @@ namespace dialogue {
 // from the cursor's column 0 (every computation starts after a line break)
 // and erased to nothing, so the dialogue reads exactly as without it; also
 // when a signal (Ctrl+C) ends the program while the line is shown.
-class ProgressLine final : public mat::Progress {
+class ProgressLine final : public progress::Progress {
 public:
     using Clock = std::chrono::steady_clock;
     using Now = std::function<Clock::time_point()>;

@@ -85,8 +85,8 @@ dialogue::Next calculate(console::Prompter& prompter, console::Terminal& termina
 // empty line; only the message when either's text would not fit in memory.
 void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
                       std::size_t memoryBound, std::size_t width) {
-    const std::size_t bytes = std::max(exact::printBytes(inv.adjugate, present::kExactMinCellWidth),
-                                       exact::printBytes(inv.inverse, present::kExactMinCellWidth));
+    const std::size_t bytes =
+        std::max(present::printBytes(inv.adjugate), present::printBytes(inv.inverse));
     if (!exact::fitsInMemory(bytes, memoryBound)) {
         dialogue::reportNoMemory(prompter, inv.inverse.order());
         return;
@@ -101,22 +101,23 @@ void showExactInverse(console::Prompter& prompter, const exact::Inverse& inv,
 // The determinant, and the adjugate and the inverse when it is not zero,
 // all from one elimination, or from the working that --steps shows first.
 // When they do not fit in memory, the determinant alone, which needs about
-// half, and the message.
+// half, and the message: also for a singular matrix when the working was
+// asked for, since it is missing.
 void showExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
                       const std::optional<dialogue::Working>& steps, std::size_t width) {
     std::optional<exact::Solution> solution;
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     try {
         dialogue::ProgressLine progress{prompter};
-        solution = steps ? dialogue::showInverseSteps(m, *steps, memoryBound)
-                         : exact::solve(m, {.memoryBound = memoryBound, .progress = &progress});
+        const exact::Options engine{.memoryBound = memoryBound, .progress = &progress};
+        solution = steps ? dialogue::showInverseSteps(m, *steps, engine) : exact::solve(m, engine);
     } catch (const std::bad_alloc&) {
         solution.reset();
     }
     if (!solution) {
         if (const auto d = dialogue::guardedExactDeterminant(prompter, m, memoryBound)) {
             dialogue::printExactDeterminant(*d);
-            if (!exact::isZero(*d)) dialogue::reportNoMemory(prompter, m.order());
+            if (steps || !exact::isZero(*d)) dialogue::reportNoMemory(prompter, m.order());
         }
         return;
     }

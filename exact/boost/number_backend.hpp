@@ -9,6 +9,8 @@ namespace exact {
 
 using Integer = boost::multiprecision::cpp_int;
 using Rational = boost::multiprecision::cpp_rational;
+// The word an integer's magnitude is kept in, for the memory estimates.
+using Limb = boost::multiprecision::limb_type;
 
 // Boost's rational does not hand out its parts as integers: copies.
 [[nodiscard]] Integer numeratorOf(const Rational& q);

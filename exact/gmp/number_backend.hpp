@@ -10,6 +10,8 @@ namespace exact {
 
 using Integer = mpz_class;
 using Rational = mpq_class;
+// The word an integer's magnitude is kept in, for the memory estimates.
+using Limb = mp_limb_t;
 
 // GMP keeps the parts of a rational as integers: a reference into it.
 [[nodiscard]] inline const Integer& numeratorOf(const Rational& q) {

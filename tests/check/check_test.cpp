@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "exact/read.hpp"
+#include "console/exact_read.hpp"
 #include "exact/steps.hpp"
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace exact {
 
@@ -41,7 +41,7 @@ Typed exactly(const Rational& q) {
 // A word as the person types it, through the exact read.
 Typed typed(std::string_view word) {
     console::Input in = console::Input::fromText(std::string{word});
-    console::NumberRead<Rational> read = scanRational(in);
+    console::NumberRead<Rational> read = console::scanRational(in);
     EXPECT_EQ(read.status, console::ReadStatus::ok) << word;
     return {.value = read.value, .decimals = decimalPlaces(read.text)};
 }

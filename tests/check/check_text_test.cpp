@@ -7,7 +7,7 @@
 
 #include "exact/check.hpp"
 #include "exact/steps.hpp"
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace exact {
 namespace {

@@ -132,6 +132,25 @@ TEST_P(AnswerAtClosingQuestion, YesStartsTheNextCalculation) {
     EXPECT_EQ(session.transcript, orderZeroRun(program) + orderZeroRun(program));
 }
 
+// "no" and Enter: the "n" ends the program, and the rest of the word goes
+// with it instead of reaching the shell as a command; also when the matrix
+// comes from a file and only the keys from the terminal.
+TEST_P(AnswerAtClosingQuestion, TheRestOfTheWordIsNotLeftForTheShell) {
+    const auto& [program, no] = GetParam();
+    const std::string word = std::string{no} + "o\n";
+    PtySession typed{program};
+    ASSERT_TRUE(play(typed, {line(kOrderPrompt, "0\n"), key(kAnother, word)}));
+    ASSERT_TRUE(typed.finish());
+    EXPECT_EQ(typed.exit(), Exit::withStatus(0));
+    EXPECT_EQ(escaped(typed.unreadInput()), "");
+
+    PtySession fromFile{program, {.input = Input::file, .inputText = "0\n"}};
+    ASSERT_TRUE(play(fromFile, {key(kAnother, word)}));
+    ASSERT_TRUE(fromFile.finish());
+    EXPECT_EQ(fromFile.exit(), Exit::withStatus(0));
+    EXPECT_EQ(escaped(fromFile.unreadInput()), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Letters, AnswerAtClosingQuestion,
                          testing::Combine(testing::Values(Program::kavrel, Program::determ),
                                           testing::Values("n", "N")),

@@ -1,9 +1,10 @@
-// Long computations: a closed output pipe is noticed before one starts, and
-// the progress line is erased when Ctrl+C or a signal ends one.
+// Long computations: a closed output pipe is noticed before one starts, the
+// progress line shows in every mode and is erased when Ctrl+C or a signal ends one.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <random>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgressLineAtTheEnd,
 // A random integer matrix (entries -9..9) whose exact inverse takes kavrel
 // several seconds: it is worked out modulo many primes, on both threads,
 // and the progress line still goes up prime by prime and is erased at the end.
-std::string randomFile(int order) {
+std::string randomDigitsFile(int order) {
     std::string text = std::to_string(order) + "\n";
     unsigned state = 1;
     for (int i = 0; i < order * order; ++i) {
@@ -152,7 +153,7 @@ TEST(ExactProgressLine, IsErasedWhenCtrlCEndsAMultimodularInverse) {
     if (underEmulator()) GTEST_SKIP() << "timed natively";
     PtySession session{
         Program::kavrel,
-        {.input = Input::file, .inputText = randomFile(300), .arguments = {"--exact"}}};
+        {.input = Input::file, .inputText = randomDigitsFile(300), .arguments = {"--exact"}}};
     ASSERT_TRUE(session.expect("computing: "));
     session.type("\x03");
     ASSERT_TRUE(session.finish());
@@ -165,6 +166,55 @@ TEST(ExactProgressLine, IsErasedWhenCtrlCEndsAMultimodularInverse) {
         << escaped(screen.substr(at));
     EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
 }
+
+// A random matrix of this order with entries -99..99, as a file.
+std::string randomFile(int order) {
+    std::mt19937 random{static_cast<std::mt19937::result_type>(order)};
+    std::string text = std::to_string(order) + "\n";
+    for (int i = 0; i < order; ++i) {
+        for (int j = 0; j < order; ++j)
+            text += std::to_string(static_cast<int>(random() % 199) - 99) + " ";
+        text += "\n";
+    }
+    return text;
+}
+
+// An exact computation of some seconds, with and without its working: the
+// options that say how it is shown do not take its progress line away.
+struct ExactRun {
+    const char* name;
+    Program program;
+    const char* option;
+    int order;  // a few seconds' work: kavrel's inverse takes longer than a determinant
+    friend void PrintTo(const ExactRun& row, std::ostream* out) { *out << row.name; }
+};
+
+constexpr ExactRun kExactRuns[] = {
+    {"kavrel_Exact", Program::kavrel, "--exact", 170},
+    {"kavrel_StepsByRows", Program::kavrel, "--steps=rows", 170},
+    {"kavrel_StepsByCofactors", Program::kavrel, "--steps=cofactors", 170},
+    {"determ_Exact", Program::determ, "--exact", 260},
+    {"determ_StepsByRows", Program::determ, "--steps=rows", 260},
+    {"determ_StepsByCofactors", Program::determ, "--steps=cofactors", 260},
+};
+
+class ExactProgressLine : public testing::TestWithParam<ExactRun> {};
+
+TEST_P(ExactProgressLine, ShowsWhileItComputes) {
+    const ExactRun& run = GetParam();
+    if (underEmulator()) GTEST_SKIP() << "timed natively";
+    PtySession session{
+        run.program,
+        {.input = Input::file, .inputText = randomFile(run.order), .arguments = {run.option}}};
+    ASSERT_TRUE(session.expect("computing: "));
+    session.sendSignal(SIGTERM);
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::bySignal(SIGTERM));
+    EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ExactProgressLine, testing::ValuesIn(kExactRuns),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace
 }  // namespace e2e

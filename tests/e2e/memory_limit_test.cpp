@@ -43,6 +43,24 @@ std::string thousandDigits(int order) {
     return text;
 }
 
+// Entries of 400 digits, the last row a copy of the first: a singular
+// matrix, whose working is the only thing kavrel shows after "determ=0".
+std::string singularFourHundredDigits(int order) {
+    std::string text = std::to_string(order) + "\n";
+    std::string first;
+    for (int i = 1; i < order; ++i) {
+        std::string row;
+        for (int j = 1; j <= order; ++j) {
+            row += std::to_string(i) + std::to_string(j) +
+                   std::string(398, static_cast<char>('0' + (i * j) % 10));
+            row += " ";
+        }
+        if (i == 1) first = row;
+        text += row + "\n";
+    }
+    return text + first + "\n";
+}
+
 struct Outcome {
     Exit exit;
     std::string output;
@@ -119,6 +137,10 @@ TEST(ExactUnderMemoryLimit, KavrelThousandDigitEntries) {
 TEST(ExactUnderMemoryLimit, StepsAreHeldToTheSameGuard) {
     sweep(Program::kavrel, thousandDigits(12), "12", "--steps=rows");
     sweep(Program::kavrel, thousandDigits(7), "7", "--steps");
+    // A working that cannot be shown is said so also when the determinant is 0.
+    sweep(Program::kavrel, singularFourHundredDigits(8), "8", "--steps=rows");
+    sweep(Program::kavrel, singularFourHundredDigits(6), "6", "--steps=cofactors");
+    sweep(Program::determ, singularFourHundredDigits(8), "8", "--steps=rows");
     sweep(Program::kavrel, hilbert(30), "30", "--steps=rows");
     sweep(Program::determ, hilbert(60), "60", "--steps");
 }

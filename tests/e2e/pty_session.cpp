@@ -384,6 +384,18 @@ std::string PtySession::transcript() const {
     return normalised(terminal_);
 }
 
+std::string PtySession::unreadInput() {
+    std::string bytes;
+    pollfd ready{slave_.get(), POLLIN, 0};
+    std::array<char, 256> buffer{};
+    while (::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0) {
+        const ssize_t got = ::read(slave_.get(), buffer.data(), buffer.size());
+        if (got <= 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
 termios PtySession::settings() const {
     return testing_support::settingsOf(master_.get());
 }

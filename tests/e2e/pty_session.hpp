@@ -112,6 +112,11 @@ public:
     [[nodiscard]] const std::string& output() const noexcept { return output_.bytes; }
     [[nodiscard]] const std::string& errors() const noexcept { return errors_.bytes; }
 
+    // What was typed at the terminal and never read, taken out of its input
+    // queue: after the program has ended (finish()), what a shell would read
+    // next.
+    [[nodiscard]] std::string unreadInput();
+
     // The terminal's settings now, and as they were before the program started.
     [[nodiscard]] termios settings() const;
     [[nodiscard]] const termios& initialSettings() const noexcept { return initial_; }

@@ -11,8 +11,8 @@
 #include "exact/matrix.hpp"
 #include "tests/e2e/dialogue.hpp"
 #include "tests/e2e/pty_session.hpp"
-#include "tests/exact/exact_support.hpp"
 #include "tests/render/render.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace e2e {
 namespace {

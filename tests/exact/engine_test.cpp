@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace exact {
 namespace {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
-#include "matrix/options.hpp"
-#include "tests/exact/exact_support.hpp"
+#include "present/exact_cells.hpp"
+#include "progress/progress.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace exact {
 namespace {
@@ -159,16 +160,16 @@ TEST(CellTextBytes, AreAtLeastTheCellsTexts) {
         for (int i = 1; i <= m.order(); ++i) {
             for (int j = 1; j <= m.order(); ++j) length += text(m(i, j)).size();
         }
-        EXPECT_GE(cellTextBytes(m), length) << name;
-        EXPECT_LE(cellTextBytes(m),
+        EXPECT_GE(present::cellTextBytes(m), length) << name;
+        EXPECT_LE(present::cellTextBytes(m),
                   3 * length + 3 * static_cast<std::size_t>(m.order() * m.order()))
             << name;
-        EXPECT_GT(printBytes(m, 7), cellTextBytes(m)) << name;
+        EXPECT_GT(present::printBytes(m, 7), present::cellTextBytes(m)) << name;
     }
 }
 
 // A watcher that keeps every share it is told.
-class Recorder final : public mat::Progress {
+class Recorder final : public progress::Progress {
 public:
     void advance(double share) noexcept override { shares.push_back(share); }
     void finish() noexcept override { ++finished; }
@@ -204,6 +205,37 @@ TEST(ExactProgress, TheBackSubstitutionHasItsShare) {
     ASSERT_EQ(r.shares.size(), 21U);  // 10 pivots, 10 columns and the end
     EXPECT_LT(r.shares[9], 0.5);
     EXPECT_GT(r.shares[19], 0.9);
+}
+
+// The share of each piece of the elimination is its cells times the size
+// of their numbers, which grows with the step: at order 4 the
+// determinant's steps weigh 3²·1, 2²·2, 1²·3 and 0; the solve's 3·4·1,
+// 2·4·2, 1·4·3 and 0, then four back-substitution columns of 4·3/2·4 + 4²
+// each. Then the end, 1 again.
+TEST(ExactProgress, SharesFollowTheCellsAndTheSizeOfTheirNumbers) {
+    struct Row {
+        const char* name;
+        bool solves;
+        std::vector<double> shares;
+    };
+    const Row rows[] = {
+        {"determinant", false, {9.0 / 20, 17.0 / 20, 1, 1, 1}},
+        {"solve",
+         true,
+         {12.0 / 200, 28.0 / 200, 40.0 / 200, 40.0 / 200, 80.0 / 200, 120.0 / 200, 160.0 / 200, 1,
+          1}},
+    };
+    for (const Row& row : rows) {
+        Recorder r;
+        if (row.solves) {
+            (void)solve(hilbert(4), {.progress = &r});
+        } else {
+            (void)determinant(hilbert(4), {.progress = &r});
+        }
+        ASSERT_EQ(r.shares.size(), row.shares.size()) << row.name;
+        for (std::size_t k = 0; k < r.shares.size(); ++k)
+            EXPECT_DOUBLE_EQ(r.shares[k], row.shares[k]) << row.name << " share " << k;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "exact/estimate.hpp"
 #include "exact/modular_word.hpp"
 #include "matrix/options.hpp"
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace exact {
 namespace {

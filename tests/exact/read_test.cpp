@@ -1,11 +1,10 @@
 // The exact read: whole words in every form the float read takes, valued exactly, fractions, the
 // errors, and the order.
-#include "exact/read.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "console/exact_read.hpp"
 #include "tests/console/read_support.hpp"
 #include "tests/support/exact_read_reference.hpp"
 
@@ -13,6 +12,8 @@ namespace exact {
 namespace {
 
 using enum console::ReadStatus;
+using console::scanOrder;
+using console::scanRational;
 
 struct ReadCase {
     std::string input;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace {
 

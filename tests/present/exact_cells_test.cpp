@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/exact/exact_support.hpp"
 #include "tests/support/capture.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace exact {
 namespace {

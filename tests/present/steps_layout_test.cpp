@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace present {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "exact/steps.hpp"
 #include "present/latex_math.hpp"
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 namespace present {
 namespace {

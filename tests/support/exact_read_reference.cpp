@@ -6,13 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/exact_read.hpp"
 #include "console/input.hpp"
-#include "exact/read.hpp"
 
 namespace exact::reference {
 namespace {
 
+using console::kDigitLimit;
+using console::kExponentLimit;
 using console::ReadStatus;
+using console::scanRational;
 
 constexpr std::string_view kMinusSign = "\xe2\x88\x92";
 constexpr std::array<std::string_view, 8> kBlanks = {" ",  "\t", "\n",       "\v",

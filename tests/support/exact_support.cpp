@@ -1,5 +1,5 @@
 // Exact matrices for the tests: literal ones, random ones and their products.
-#include "tests/exact/exact_support.hpp"
+#include "tests/support/exact_support.hpp"
 
 #include <utility>
 

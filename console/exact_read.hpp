@@ -9,7 +9,7 @@
 #include "console/number_read.hpp"
 #include "exact/number.hpp"
 
-namespace exact {
+namespace console {
 
 // Beyond these a number is refused as out of range: it could only be a
 // mistake, and its exact value would take unbounded time and memory.
@@ -25,12 +25,12 @@ inline constexpr std::int64_t kExponentLimit = 1000;  // the exponent as written
 // and "1,5": a comma is no blank and no decimal point), notFinite (inf,
 // nan), outOfRange (the limits above, on either side), divisionByZero,
 // ended. The text is the word as typed, at most 40 bytes, whatever the status.
-[[nodiscard]] console::NumberRead<Rational> scanRational(console::Input& in);
+[[nodiscard]] NumberRead<exact::Rational> scanRational(Input& in);
 
 // The order of an exact matrix: one word as scanRational takes it whose
 // value is a whole number of at least 1, in any form ("3", "3.0", "6/2").
 // Statuses as there, and notPositiveInteger for any other value ("0", "-1",
 // "2.5"), outOfRange for one beyond the 32-bit range.
-[[nodiscard]] console::NumberRead<int> scanOrder(console::Input& in);
+[[nodiscard]] NumberRead<int> scanOrder(Input& in);
 
-}  // namespace exact
+}  // namespace console

@@ -1,5 +1,5 @@
 // The exact read: whole words, through the float read's lexer with a sink that keeps every digit.
-#include "exact/read.hpp"
+#include "console/exact_read.hpp"
 
 #include <charconv>
 #include <limits>
@@ -8,12 +8,19 @@
 
 #include "console/number_lex.hpp"
 
-namespace exact {
+namespace console {
 namespace {
 
-namespace lex = console::lex;
-using console::ReadStatus;
-using Read = console::NumberRead<Rational>;
+using exact::denominatorOf;
+using exact::fromWord;
+using exact::Integer;
+using exact::isZero;
+using exact::parseDigits;
+using exact::power;
+using exact::ratio;
+using exact::Rational;
+using exact::text;
+using Read = NumberRead<Rational>;
 
 // Every digit of a number as it is read, up to the limit, and where its point stands.
 class Digits {
@@ -73,7 +80,7 @@ struct Part {
 
 // Takes the longest number that starts at the next byte, as the float read
 // does; nothing when none starts there.
-Part takePart(console::Input& in, lex::Taker& taker) {
+Part takePart(Input& in, lex::Taker& taker) {
     const lex::Start start = lex::startHere(in);
     Part part;
     if (start.kind == lex::Start::nonFinite) {
@@ -105,7 +112,7 @@ struct Word {
 // Takes the whole word. It is well formed when its parts are numbers and
 // nothing follows them; a comma straight after a number is told apart,
 // since it says what was meant.
-Word takeWord(console::Input& in, lex::Taker& taker) {
+Word takeWord(Input& in, lex::Taker& taker) {
     Word word;
     word.numerator = takePart(in, taker);
     if (word.numerator.kind != Part::none && taker.peek() == '/') {
@@ -136,7 +143,7 @@ Read valueOf(const Word& word, std::string text) {
 
 }  // namespace
 
-Read scanRational(console::Input& in) {
+Read scanRational(Input& in) {
     lex::skipBlanks(in);
     if (in.peek() == console::Input::kEnd) return {ReadStatus::ended, {}, {}};
     lex::Taker taker{in};
@@ -146,7 +153,7 @@ Read scanRational(console::Input& in) {
     return valueOf(word, std::move(text));
 }
 
-console::NumberRead<int> scanOrder(console::Input& in) {
+NumberRead<int> scanOrder(Input& in) {
     Read read = scanRational(in);
     if (read.status != ReadStatus::ok) return {read.status, 0, std::move(read.text)};
     const Rational& value = read.value;
@@ -160,4 +167,4 @@ console::NumberRead<int> scanOrder(console::Input& in) {
     return {ReadStatus::ok, order, std::move(read.text)};
 }
 
-}  // namespace exact
+}  // namespace console
