@@ -13,7 +13,7 @@
 
 #include "exact/estimate.hpp"
 #include "exact/modular_word.hpp"
-#include "matrix/options.hpp"
+#include "progress/progress.hpp"
 #include "tests/support/exact_support.hpp"
 
 namespace exact {
@@ -163,7 +163,7 @@ TEST(ModularEngine, DeclinesWhereOnlyBareissFits) {
     EXPECT_TRUE(modularSolve(m, {.memoryBound = bound * 2, .threads = 1}).has_value());
 }
 
-class Shares final : public mat::Progress {
+class Shares final : public progress::Progress {
 public:
     void advance(double share) noexcept override { seen.push_back(share); }
     void finish() noexcept override { ++finished; }
