@@ -429,5 +429,35 @@ TEST(WriteupAtTheTerminal, TwoMatricesMakeTwoSectionsAndThePromptsStayOnTheTermi
     EXPECT_TRUE(outcome.ok) << outcome.log;
 }
 
+// Answers typed at the terminal with a write-up: the questions of the check
+// and a refused word inside an answer stay on the terminal, the document
+// gets the check, and the wrong answer gives status 3.
+TEST(WriteupAtTheTerminal, AnswersAreAskedOnTheTerminalAndCheckedInTheDocument) {
+    REQUIRE_RENDERER(render::katexMissing());
+    PtySession session{Program::kavrel,
+                       {.output = Output::file, .arguments = {"--check", "--format=markdown"}}};
+    ASSERT_TRUE(play(
+        session,
+        {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2\n"), line("2, 1: ", "3 4\n"),
+         line("Your determinant (Enter alone to skip): ", "2\n"), line("skip):\n1, 1: ", "4 -2\n"),
+         line("2, 1: ", "-3 x1\n"), line("Not a number: x1\n2, 2: ", "1\n"),
+         line("skip):\n1, 1: ", "\n"), key(kAnother, "n")}));
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(3));
+    EXPECT_NE(session.transcript().find("Your adjugate (2 rows; Enter alone to skip):"),
+              std::string::npos)
+        << session.transcript();
+    const std::string& document = session.output();
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_EQ(document.find("x1"), std::string::npos);
+    EXPECT_TRUE(holdsInOrder(document,
+                             {"## Matrix 1", "\\det A = -2\n", "### Your answers checked",
+                              "Your determinant: wrong.", "\\det A = -2 \\qquad \\text{yours: }{2}",
+                              "Slip: only the sign is wrong.", "Your adjugate: right."},
+                             {"Your inverse"}));
+    const render::Outcome outcome = render::renderMarkdown(document, "check_at_the_terminal");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
 }  // namespace
 }  // namespace e2e
