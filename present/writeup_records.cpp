@@ -1,5 +1,5 @@
-// The source matrix, the results and the working laid out as displays and sentences of a
-// write-up.
+// The source matrix, the results, the working and the check of the person's answers laid out as
+// displays and sentences of a write-up.
 #include "present/writeup_records.hpp"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The records of a calculation laid out in a write-up: the source matrix, the working, the
-// results.
+// results, the check of the person's answers.
 //
 // Each function lays out one record in whichever format the Writeup was
 // made for, and computes nothing: what it shows is what the record holds.

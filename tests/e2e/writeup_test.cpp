@@ -359,6 +359,34 @@ testing::AssertionResult holdsInOrder(const std::string& document,
     return testing::AssertionSuccess();
 }
 
+// Entry (i,j) of "\operatorname{adj}(A)_{12}" or "(A^{-1})_{1,10}".
+std::pair<int, int> placeOf(const std::string& name) {
+    const std::size_t open = name.rfind("_{");
+    const std::string digits = name.substr(open + 2, name.size() - open - 3);
+    if (const auto comma = digits.find(','); comma != std::string::npos)
+        return {std::stoi(digits.substr(0, comma)), std::stoi(digits.substr(comma + 1))};
+    return {digits[0] - '0', digits[1] - '0'};
+}
+
+// Every right value the check sets beside the person's is the exact engine's.
+void expectRightValues(const std::string& document, const Typed& typed) {
+    std::vector<render::Against> lines;
+    ASSERT_NO_THROW(lines = render::readAgainst(document)) << document;
+    const exact::Solution solution = exact::solve(exact::test::matrixOf(typed.rows));
+    for (const render::Against& line : lines) {
+        if (line.name == "\\det A") {
+            EXPECT_EQ(line.right, solution.determinant) << line.name;
+            continue;
+        }
+        ASSERT_TRUE(solution.inverse) << line.name;
+        const auto [i, j] = placeOf(line.name);
+        const exact::Matrix& right = line.name.starts_with("(A^{-1})") ? solution.inverse->inverse
+                                                                       : solution.inverse->adjugate;
+        EXPECT_EQ(line.right, right(i, j)) << line.name << " against " << exact::text(right(i, j));
+        EXPECT_NE(line.yours, "") << line.name;
+    }
+}
+
 class CheckedWriteup : public testing::TestWithParam<Checked> {};
 
 TEST_P(CheckedWriteup, LatexCompilesWithTheCheckAfterTheResults) {
@@ -371,6 +399,7 @@ TEST_P(CheckedWriteup, LatexCompilesWithTheCheckAfterTheResults) {
     EXPECT_TRUE(holdsNoDialogue(document));
     EXPECT_TRUE(holdsInOrder(document, {c.shown.begin(), c.shown.end()}, c.absent));
     expectResults(document, c.typed, c.program);
+    expectRightValues(document, c.typed);
     const render::Outcome outcome =
         render::compileLatex(document, std::string{"check_"} + c.name + "_latex");
     EXPECT_TRUE(outcome.ok) << outcome.log;
