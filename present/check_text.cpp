@@ -20,7 +20,8 @@ std::string placeText(exact::Place p) {
     return "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ")";
 }
 
-// A number as the person wrote it: a decimal as typed, any other word in lowest terms.
+}  // namespace
+
 std::string typedText(const exact::Typed& t) {
     if (!t.decimals) return exact::text(t.value);
     std::string digits = exact::text(exact::Rational{
@@ -32,6 +33,8 @@ std::string typedText(const exact::Typed& t) {
     digits.insert(digits.size() - places, ".");
     return (negative ? "-" : "") + digits;
 }
+
+namespace {
 
 // Every line of text with `indent` before it.
 std::string indented(const std::string& text, std::string_view indent) {

@@ -17,4 +17,9 @@ namespace present {
 // working the check was made against.
 [[nodiscard]] std::string checkText(const exact::Check& check, const exact::CofactorSteps& steps);
 
+// A number as the person wrote it: a decimal as typed ("0.667", "-0.5"),
+// any other word in lowest terms ("-1/6"). The write-ups take a decimal's
+// text as it is, which math mode reads as the same number.
+[[nodiscard]] std::string typedText(const exact::Typed& t);
+
 }  // namespace present

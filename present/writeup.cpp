@@ -27,6 +27,9 @@ public:
     void heading(std::string& out, std::string_view words) const override {
         out += "\\subsection*{" + latex::escaped(words) + "}\n\n";
     }
+    void subheading(std::string& out, std::string_view words) const override {
+        out += "\\subsubsection*{" + latex::escaped(words) + "}\n\n";
+    }
     void sentence(std::string& out, std::string_view words) const override {
         out += latex::escaped(words) + "\n\n";
     }
@@ -52,6 +55,9 @@ class MarkdownStyle final : public WriteupStyle {
 public:
     void heading(std::string& out, std::string_view words) const override {
         out += "## " + escaped(words) + "\n\n";
+    }
+    void subheading(std::string& out, std::string_view words) const override {
+        out += "### " + escaped(words) + "\n\n";
     }
     void sentence(std::string& out, std::string_view words) const override {
         out += escaped(words) + "\n\n";
@@ -100,6 +106,10 @@ Writeup::Writeup(WriteupFormat format)
 
 void Writeup::heading(std::string_view words) {
     style_->heading(out_, words);
+}
+
+void Writeup::subheading(std::string_view words) {
+    style_->subheading(out_, words);
 }
 
 void Writeup::sentence(std::string_view words) {

@@ -2,8 +2,8 @@
 // homework document.
 //
 // The records (the source matrix, the working, the results) are laid out
-// once, by the functions of writeup_records.hpp, into four kinds of part:
-// headings, sentences, displays of mathematics and the columns wide
+// once, by the functions of writeup_records.hpp, into five kinds of part:
+// headings, subheadings, sentences, displays of mathematics and the columns wide
 // matrices need. A format says only how each kind of part is written:
 // chosen once, when the Writeup is made, it is the one place where LaTeX
 // and Markdown differ.
@@ -30,6 +30,8 @@ class WriteupStyle {
 public:
     virtual ~WriteupStyle() = default;
     virtual void heading(std::string& out, std::string_view words) const = 0;
+    // A part within a section, such as the check of the person's answers.
+    virtual void subheading(std::string& out, std::string_view words) const = 0;
     virtual void sentence(std::string& out, std::string_view words) const = 0;
     virtual void display(std::string& out, const Display& display) const = 0;
     // Room for matrices of this many columns, where the format limits it.
@@ -41,6 +43,7 @@ public:
     explicit Writeup(WriteupFormat format);
 
     void heading(std::string_view words);
+    void subheading(std::string_view words);
     void sentence(std::string_view words);
     void display(const Display& display);
     void display(std::string line);  // one centred line

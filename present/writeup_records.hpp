@@ -1,5 +1,5 @@
 // The records of a calculation laid out in a write-up: the source matrix, the working, the
-// results.
+// results, the check of the person's answers.
 //
 // Each function lays out one record in whichever format the Writeup was
 // made for, and computes nothing: what it shows is what the record holds.
@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "exact/check.hpp"
 #include "exact/matrix.hpp"
 #include "exact/steps.hpp"
 #include "present/writeup.hpp"
@@ -25,5 +26,12 @@ void writeRowSteps(Writeup& doc, const exact::RowSteps& steps);
 // The results: det A and, when `wanted` is the inverse, adj(A) and A^{-1}
 // or that there is none.
 void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wanted);
+
+// The check of the person's answers, as a part of its own: a verdict per
+// answer, the wrong entries with the right values beside the person's, the
+// slip, and the working of the entries the check chose, laid out from
+// `steps`, the working it was made against. Nothing when every answer was
+// skipped.
+void writeCheck(Writeup& doc, const exact::Check& check, const exact::CofactorSteps& steps);
 
 }  // namespace present

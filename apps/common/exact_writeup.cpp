@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "apps/common/check_dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/progress.hpp"
 #include "present/writeup_records.hpp"
@@ -28,6 +29,14 @@ exact::Solution results(const exact::Matrix& m, exact::Wanted wanted, std::size_
     return {.determinant = exact::determinant(m, engine), .inverse = {}};
 }
 
+// The cofactor working that a check is made against, told to the progress
+// line; it carries the results the section shows.
+exact::CofactorSteps cofactorWorking(const exact::Matrix& m, exact::Wanted wanted,
+                                     std::size_t memoryBound, console::Prompter& prompter) {
+    ProgressLine progress{prompter};
+    return exact::cofactorSteps(m, wanted, {.memoryBound = memoryBound, .progress = &progress});
+}
+
 void write(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
@@ -35,8 +44,12 @@ void write(const std::string& text) {
 }  // namespace
 
 WriteupRun::WriteupRun(options::Format format, std::optional<options::StepsMethod> steps,
-                       exact::Wanted wanted)
-    : format_(writeupFormat(format)), doc_(format_), steps_(steps), wanted_(wanted) {}
+                       bool check, exact::Wanted wanted)
+    : format_(writeupFormat(format)),
+      doc_(format_),
+      steps_(steps),
+      check_(check),
+      wanted_(wanted) {}
 
 // The working's record carries the results it reached, so that they are
 // computed once either way.
@@ -56,15 +69,41 @@ void WriteupRun::lay(const exact::Matrix& m, std::size_t memoryBound, console::P
     }
 }
 
+// The check is judged against the cofactor working, which also gives the
+// results; the row method's working, when asked for, is a record of its own,
+// as in the text.
+void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answers,
+                            std::size_t memoryBound, console::Prompter& prompter) {
+    present::writeSource(doc_, ++sections_, m);
+    if (steps_ == options::StepsMethod::rows)
+        present::writeRowSteps(doc_, exact::rowSteps(m, wanted_, {.memoryBound = memoryBound}));
+    const exact::CofactorSteps worked = cofactorWorking(m, wanted_, memoryBound, prompter);
+    if (steps_ == options::StepsMethod::cofactors) present::writeCofactorSteps(doc_, worked);
+    present::writeResults(doc_, worked.result, wanted_);
+    const exact::Check check = exact::check(m, worked, answers);
+    anyWrong_ = anyWrong_ || check.anyWrong();
+    present::writeCheck(doc_, check, worked);
+}
+
 Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& terminal) {
     prompter.keepPromptsApart();
     const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
     auto source = readExactSource(prompter, memoryBound);
     if (!source.matrix) return source.noMemory ? askAnother(terminal, prompter) : Next::failed;
+    // Asked as in the text, the prompts apart from the document; nothing
+    // half-read is judged.
+    std::optional<exact::Answers> answers;
+    if (check_) {
+        answers = askAnswers(prompter, source.matrix->order(), wanted_);
+        if (!answers) return Next::failed;
+    }
     if (!prompter.flush()) return Next::failed;  // a closed pipe ends it before the work
     if (sections_ == 0) write(std::string{present::writeupPreamble(format_)});
     try {
-        lay(*source.matrix, memoryBound, prompter);
+        if (answers)
+            layChecked(*source.matrix, *answers, memoryBound, prompter);
+        else
+            lay(*source.matrix, memoryBound, prompter);
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, source.matrix->order());
     }
@@ -76,11 +115,13 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
 }
 
 int runWriteup(std::string_view program, options::Format format,
-               std::optional<options::StepsMethod> steps, exact::Wanted wanted) {
-    WriteupRun run{format, steps, wanted};
-    return dialogue::run(program, [&run](console::Prompter& prompter, console::Terminal& terminal) {
-        return run.calculate(prompter, terminal);
-    });
+               std::optional<options::StepsMethod> steps, bool check, exact::Wanted wanted) {
+    WriteupRun run{format, steps, check, wanted};
+    const int status =
+        dialogue::run(program, [&run](console::Prompter& prompter, console::Terminal& terminal) {
+            return run.calculate(prompter, terminal);
+        });
+    return checkedStatus(status, run.anyWrong());
 }
 
 }  // namespace dialogue

@@ -8,6 +8,7 @@
 #include "apps/common/options.hpp"
 #include "console/prompter.hpp"
 #include "console/terminal.hpp"
+#include "exact/check.hpp"
 #include "exact/steps.hpp"
 #include "present/writeup.hpp"
 
@@ -17,26 +18,37 @@ namespace dialogue {
 // what it needs at the top of the first.
 class WriteupRun {
 public:
-    WriteupRun(options::Format format, std::optional<options::StepsMethod> steps,
+    WriteupRun(options::Format format, std::optional<options::StepsMethod> steps, bool check,
                exact::Wanted wanted);
 
-    // One calculation: the matrix read exactly, its results computed once,
-    // or its working when steps were asked for, laid out as the next
-    // section and written to standard output; then the closing question.
+    // One calculation: the matrix read exactly, with --check the person's
+    // answers asked after it, its results computed once, or its working
+    // when steps or a check were asked for, laid out as the next section
+    // and written to standard output; then the closing question.
     [[nodiscard]] Next calculate(console::Prompter& prompter, console::Terminal& terminal);
+
+    // Whether an answer checked so far was wrong.
+    [[nodiscard]] bool anyWrong() const noexcept { return anyWrong_; }
 
 private:
     void lay(const exact::Matrix& m, std::size_t memoryBound, console::Prompter& prompter);
+    void layChecked(const exact::Matrix& m, const exact::Answers& answers, std::size_t memoryBound,
+                    console::Prompter& prompter);
 
     present::WriteupFormat format_;
     present::Writeup doc_;
     std::optional<options::StepsMethod> steps_;
+    bool check_;
     exact::Wanted wanted_;
     int sections_ = 0;
+    bool anyWrong_ = false;
 };
 
-// A program's whole run as a write-up: dialogue::run with the prompts kept apart.
+// A program's whole run as a write-up: dialogue::run with the prompts kept
+// apart; with `check`, kWrongAnswerStatus when it ended as usual but an
+// answer was wrong.
 [[nodiscard]] int runWriteup(std::string_view program, options::Format format,
-                             std::optional<options::StepsMethod> steps, exact::Wanted wanted);
+                             std::optional<options::StepsMethod> steps, bool check,
+                             exact::Wanted wanted);
 
 }  // namespace dialogue

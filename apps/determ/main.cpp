@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
         return dialogue::runWriteup("determ", parsed.options.format, parsed.options.steps,
-                                    exact::Wanted::determinant);
+                                    parsed.options.check, exact::Wanted::determinant);
     }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     if (parsed.options.check) {

@@ -185,17 +185,19 @@ struct ExactRun {
     const char* name;
     Program program;
     const char* option;
-    int order;  // a few seconds' work: kavrel's inverse takes longer than a determinant
+    // A few seconds' work: a determinant is worked out modulo word-sized primes
+    // far faster than kavrel's inverse.
+    int order;
     friend void PrintTo(const ExactRun& row, std::ostream* out) { *out << row.name; }
 };
 
 constexpr ExactRun kExactRuns[] = {
-    {"kavrel_Exact", Program::kavrel, "--exact", 170},
-    {"kavrel_StepsByRows", Program::kavrel, "--steps=rows", 170},
-    {"kavrel_StepsByCofactors", Program::kavrel, "--steps=cofactors", 170},
-    {"determ_Exact", Program::determ, "--exact", 260},
-    {"determ_StepsByRows", Program::determ, "--steps=rows", 260},
-    {"determ_StepsByCofactors", Program::determ, "--steps=cofactors", 260},
+    {"kavrel_Exact", Program::kavrel, "--exact", 220},
+    {"kavrel_StepsByRows", Program::kavrel, "--steps=rows", 220},
+    {"kavrel_StepsByCofactors", Program::kavrel, "--steps=cofactors", 220},
+    {"determ_Exact", Program::determ, "--exact", 900},
+    {"determ_StepsByRows", Program::determ, "--steps=rows", 900},
+    {"determ_StepsByCofactors", Program::determ, "--steps=cofactors", 900},
 };
 
 class ExactProgressLine : public testing::TestWithParam<ExactRun> {};

@@ -87,6 +87,7 @@ const std::vector<Run> kRuns = {
 const std::string_view kDialogueTexts[] = {
     "Enter size of matrix", "Enter matrix", "1, 1:",        "Calculate another", "(Y/N)",
     "Convert fractions",    "computing",    "Not a number", "not a number",      "Bad input",
+    "Enter alone",          "to skip",
 };
 
 testing::AssertionResult holdsNoDialogue(const std::string& document) {
@@ -134,25 +135,30 @@ void expectResults(const std::string& document, const Typed& typed, Program prog
     }
 }
 
-// The document on standard output of a run with the matrix read from a file
-// and no terminal, where the prompts go to standard error.
-std::string documentOf(const Run& run, const Typed& typed, std::string_view format) {
-    std::vector<std::string> arguments = run.arguments;
+// The document on standard output of a run with the matrix, and any
+// answers after it, read from a file and no terminal, where the prompts go
+// to standard error.
+std::string documentOf(Program program, std::vector<std::string> arguments,
+                       const std::string& input, std::string_view format, int status) {
     arguments.push_back("--format=" + std::string{format});
-    PtySession session{run.program,
+    PtySession session{program,
                        {.input = Input::file,
-                        .inputText = inputOf(typed),
+                        .inputText = input,
                         .output = Output::file,
                         .errors = Output::pipe,
                         .controllingTerminal = false,
                         .arguments = arguments}};
     EXPECT_TRUE(session.finish());
     // Input and output worked, but nobody was there to answer the closing question.
-    EXPECT_EQ(session.exit(), Exit::withStatus(0));
+    EXPECT_EQ(session.exit(), Exit::withStatus(status)) << session.errors();
     EXPECT_NE(session.errors().find("Enter size of matrix:\n"), std::string::npos)
         << "the prompts go to standard error without a terminal";
     EXPECT_NE(session.errors().find("Calculate another(Y/N)?\n"), std::string::npos);
     return session.output();
+}
+
+std::string documentOf(const Run& run, const Typed& typed, std::string_view format) {
+    return documentOf(run.program, run.arguments, inputOf(typed), format, 0);
 }
 
 #define REQUIRE_RENDERER(missing)                                      \
@@ -195,6 +201,234 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writeup,
                                     std::get<1>(info.param).name;
                          });
 
+// --check with a write-up: the answers follow the matrix in the file, the
+// check is a part of the matrix's section, and a wrong answer gives status 3.
+struct Checked {
+    const char* name;
+    Program program;
+    std::vector<std::string> arguments;  // besides --check and --format
+    Typed typed;
+    std::string answers;  // the lines after the matrix
+    // In the LaTeX, in order; in the Markdown the same words and math, escaped its way.
+    std::vector<std::string_view> shown;
+    std::vector<std::string_view> absent;
+    int status;
+    friend void PrintTo(const Checked& c, std::ostream* out) { *out << c.name; }
+};
+
+// det 6; adjugate 4 1 -3 / 0 3 -3 / -2 -2 6.
+const Typed kThree{"Three", {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "2"}}};
+// det 66; adjugate 49 -20 11 -12 / -19 32 -11 6 / 8 -10 22 -6 / -13 8 -11 18.
+const Typed kFour{
+    "Four",
+    {{"2", "1", "0", "1"}, {"1", "3", "1", "0"}, {"0", "1", "4", "1"}, {"1", "0", "2", "5"}}};
+
+const std::vector<Checked> kChecked = {
+    {"DetermRight",
+     Program::determ,
+     {},
+     kThree,
+     "6\n",
+     {"\\subsubsection*{Your answers checked}", "Your determinant: right.", "\\det A = 6\n"},
+     {"wrong", "Slip"},
+     0},
+    {"DetermRounded",
+     Program::determ,
+     {},
+     {"Thirds", {{"1/3", "0"}, {"0", "2"}}},
+     "0.667\n",
+     {"Your determinant: right, rounded to the decimals typed.",
+      "\\det A = \\frac{2}{3} \\approx 0.667\n"},
+     {"wrong"},
+     0},
+    {"DetermTermSign",
+     Program::determ,
+     {},
+     kThree,
+     "10\n",
+     {"Your determinant: wrong.", "\\det A = 6 \\qquad \\text{yours: }{10}",
+      "the cofactor of place (1,3) has the wrong sign",
+      "C_{13} &= M_{13} = \\begin{vmatrix} 1 & 3 \\\\ 1 & 1 \\end{vmatrix}"},
+     {"C_{11} &="},
+     3},
+    {"DetermSignAfterSteps",
+     Program::determ,
+     {"--steps"},
+     kThree,
+     "-6\n",
+     // The working, the results, then the check with the working again.
+     {"\\det A &= 2 \\cdot 4 + 0 \\cdot 0 + 1 \\cdot (-2) = 6", "Result:", "Your answers checked",
+      "\\det A = 6 \\qquad \\text{yours: }{-6}", "only the sign is wrong",
+      "\\det A &= 2 \\cdot 4 + 0 \\cdot 0 + 1 \\cdot (-2) = 6"},
+     {},
+     3},
+    {"KavrelEntrySign",
+     Program::kavrel,
+     {},
+     kThree,
+     "6\n4 -1 -3\n0 3 -3\n-2 -2 6\n2/3 -1/6 -1/2\n0 0.5 -0.5\n-0.333 -1/3 1\n",
+     {"Your determinant: right.", "Your adjugate: wrong, 1 of 9 entries wrong:",
+      "\\operatorname{adj}(A)_{12} &= 1 \\qquad \\text{yours: }{-1}",
+      "Slip: each wrong entry has the wrong sign",
+      "C_{21} &= -M_{21} = -\\begin{vmatrix} 0 & 1 \\\\ 1 & 2 \\end{vmatrix}",
+      "Your inverse: wrong, 1 of 9 entries wrong (1 entry rounded to the decimals typed):",
+      "(A^{-1})_{12} &= \\frac{1}{6} \\qquad \\text{yours: }{-\\frac{1}{6}}",
+      "comes from the cofactor of place (2,1), shown above:",
+      "(A^{-1})_{12} &= \\frac{C_{21}}{\\det A} = \\frac{1}{6}\n"},
+     {"0.333", "C_{13}"},
+     3},
+    {"KavrelTransposedByRows",
+     Program::kavrel,
+     {"--steps=rows"},
+     kThree,
+     "6\n4 0 -2\n1 3 -2\n-3 -3 6\n\n",
+     {"Gauss-Jordan elimination", "Results:", "Your adjugate: wrong, 6 of 9 entries wrong:",
+      "Slip: the cofactor matrix where its transpose, the adjugate, belongs", "C_{21} &= -M_{21}"},
+     {"Your inverse"},
+     3},
+    {"KavrelDividedByYourDeterminant",
+     Program::kavrel,
+     {},
+     kThree,
+     "3\n\n4/3 1/3 -1\n0 1 -1\n-2/3 -2/3 2\n",
+     {"Your determinant: wrong.", "\\det A &= 2 \\cdot 4 + 0 \\cdot 0 + 1 \\cdot (-2) = 6",
+      "Your inverse: wrong, 8 of 9 entries wrong:",
+      "Slip: divided by 3, not by the determinant 6: that is your determinant.",
+      "(A^{-1})_{11} &= \\frac{C_{11}}{\\det A} = \\frac{4}{6} = \\frac{2}{3}"},
+     {"Your adjugate"},
+     3},
+    // 16 wrong entries in two displays, no pattern: the first three worked.
+    {"KavrelNoPattern",
+     Program::kavrel,
+     {},
+     kFour,
+     "66\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n\n",
+     {"Your adjugate: wrong, 16 of 16 entries wrong:", "\\operatorname{adj}(A)_{34} &= -6",
+      "\\end{align*}\n\n\\begin{align*}\n\\operatorname{adj}(A)_{41} &= -13",
+      "C_{11} &=", "C_{21} &=", "C_{31} &=", "The working of every entry: -{}-steps."},
+     {"C_{41} &=", "Slip"},
+     3},
+    {"KavrelSingular",
+     Program::kavrel,
+     {},
+     {"Singular", {{"1", "2"}, {"2", "4"}}},
+     "0\n4 -2\n-2 1\n1 0\n0 1\n",
+     {"Your determinant: right.", "Your adjugate: not checked: the determinant is 0",
+      "Your inverse: wrong, there is none: the determinant is 0."},
+     {},
+     3},
+    {"KavrelAllSkipped",
+     Program::kavrel,
+     {"--steps"},
+     kThree,
+     "\n\n\n",
+     {"Results:"},
+     {"Your answers checked"},
+     0},
+};
+
+// The LaTeX words as Markdown writes them: its sentences escape what LaTeX's
+// did, its math is the same.
+std::string inMarkdown(std::string_view latex) {
+    std::string out{latex};
+    for (const auto& [from, to] :
+         {std::pair<std::string_view, std::string_view>{"\\subsubsection*{Your answers checked}",
+                                                        "### Your answers checked"},
+          {"-{}-steps", "--steps"},
+          {"\\end{align*}\n\n\\begin{align*}", "\\end{aligned}\n$$\n\n$$\n\\begin{aligned}"}}) {
+        if (const auto at = out.find(from); at != std::string::npos)
+            out.replace(at, from.size(), to);
+    }
+    return out;
+}
+
+testing::AssertionResult holdsInOrder(const std::string& document,
+                                      const std::vector<std::string>& shown,
+                                      const std::vector<std::string_view>& absent) {
+    std::size_t from = 0;
+    for (const std::string& text : shown) {
+        const std::size_t at = document.find(text, from);
+        if (at == std::string::npos)
+            return testing::AssertionFailure() << "no \"" << text << "\" in order in\n" << document;
+        from = at + text.size();
+    }
+    for (const std::string_view text : absent) {
+        if (document.find(text) != std::string::npos)
+            return testing::AssertionFailure() << "\"" << text << "\" in\n" << document;
+    }
+    return testing::AssertionSuccess();
+}
+
+// Entry (i,j) of "\operatorname{adj}(A)_{12}" or "(A^{-1})_{1,10}".
+std::pair<int, int> placeOf(const std::string& name) {
+    const std::size_t open = name.rfind("_{");
+    const std::string digits = name.substr(open + 2, name.size() - open - 3);
+    if (const auto comma = digits.find(','); comma != std::string::npos)
+        return {std::stoi(digits.substr(0, comma)), std::stoi(digits.substr(comma + 1))};
+    return {digits[0] - '0', digits[1] - '0'};
+}
+
+// Every right value the check sets beside the person's is the exact engine's.
+void expectRightValues(const std::string& document, const Typed& typed) {
+    std::vector<render::Against> lines;
+    ASSERT_NO_THROW(lines = render::readAgainst(document)) << document;
+    const exact::Solution solution = exact::solve(exact::test::matrixOf(typed.rows));
+    for (const render::Against& line : lines) {
+        if (line.name == "\\det A") {
+            EXPECT_EQ(line.right, solution.determinant) << line.name;
+            continue;
+        }
+        ASSERT_TRUE(solution.inverse) << line.name;
+        const auto [i, j] = placeOf(line.name);
+        const exact::Matrix& right = line.name.starts_with("(A^{-1})") ? solution.inverse->inverse
+                                                                       : solution.inverse->adjugate;
+        EXPECT_EQ(line.right, right(i, j)) << line.name << " against " << exact::text(right(i, j));
+        EXPECT_NE(line.yours, "") << line.name;
+    }
+}
+
+class CheckedWriteup : public testing::TestWithParam<Checked> {};
+
+TEST_P(CheckedWriteup, LatexCompilesWithTheCheckAfterTheResults) {
+    REQUIRE_RENDERER(render::latexMissing());
+    const Checked& c = GetParam();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--check");
+    const std::string document =
+        documentOf(c.program, arguments, inputOf(c.typed) + c.answers, "latex", c.status);
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_TRUE(holdsInOrder(document, {c.shown.begin(), c.shown.end()}, c.absent));
+    expectResults(document, c.typed, c.program);
+    expectRightValues(document, c.typed);
+    const render::Outcome outcome =
+        render::compileLatex(document, std::string{"check_"} + c.name + "_latex");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+TEST_P(CheckedWriteup, MarkdownRendersInKatex) {
+    REQUIRE_RENDERER(render::katexMissing());
+    const Checked& c = GetParam();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--check");
+    const std::string document =
+        documentOf(c.program, arguments, inputOf(c.typed) + c.answers, "markdown", c.status);
+    EXPECT_TRUE(holdsNoDialogue(document));
+    std::vector<std::string> shown;
+    for (const std::string_view text : c.shown) shown.push_back(inMarkdown(text));
+    // The math of aligned lines is the same, in aligned rather than align*.
+    for (std::string& text : shown) {
+        if (const auto at = text.find("\\end{align*}"); at != std::string::npos)
+            text.replace(at, 12, "\\end{aligned}");
+    }
+    EXPECT_TRUE(holdsInOrder(document, shown, c.absent));
+    const render::Outcome outcome =
+        render::renderMarkdown(document, std::string{"check_"} + c.name + "_markdown");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckedWriteup, testing::ValuesIn(kChecked),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
 // Two matrices typed at the terminal, a refused word among them: the
 // terminal shows the prompts, the message and the questions; the document
 // has a section for each matrix, in order, and nothing else.
@@ -221,6 +455,36 @@ TEST(WriteupAtTheTerminal, TwoMatricesMakeTwoSectionsAndThePromptsStayOnTheTermi
     ASSERT_TRUE(sections[1].inverse);
     EXPECT_EQ((*sections[1].inverse)(1, 1), exact::Rational{5});
     const render::Outcome outcome = render::compileLatex(document, "two_matrices");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+// Answers typed at the terminal with a write-up: the questions of the check
+// and a refused word inside an answer stay on the terminal, the document
+// gets the check, and the wrong answer gives status 3.
+TEST(WriteupAtTheTerminal, AnswersAreAskedOnTheTerminalAndCheckedInTheDocument) {
+    REQUIRE_RENDERER(render::katexMissing());
+    PtySession session{Program::kavrel,
+                       {.output = Output::file, .arguments = {"--check", "--format=markdown"}}};
+    ASSERT_TRUE(play(
+        session,
+        {line(kOrderPrompt, "2\n"), line("1, 1: ", "1 2\n"), line("2, 1: ", "3 4\n"),
+         line("Your determinant (Enter alone to skip): ", "2\n"), line("skip):\n1, 1: ", "4 -2\n"),
+         line("2, 1: ", "-3 x1\n"), line("Not a number: x1\n2, 2: ", "1\n"),
+         line("skip):\n1, 1: ", "\n"), key(kAnother, "n")}));
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(3));
+    EXPECT_NE(session.transcript().find("Your adjugate (2 rows; Enter alone to skip):"),
+              std::string::npos)
+        << session.transcript();
+    const std::string& document = session.output();
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_EQ(document.find("x1"), std::string::npos);
+    EXPECT_TRUE(holdsInOrder(document,
+                             {"## Matrix 1", "\\det A = -2\n", "### Your answers checked",
+                              "Your determinant: wrong.", "\\det A = -2 \\qquad \\text{yours: }{2}",
+                              "Slip: only the sign is wrong.", "Your adjugate: right."},
+                             {"Your inverse"}));
+    const render::Outcome outcome = render::renderMarkdown(document, "check_at_the_terminal");
     EXPECT_TRUE(outcome.ok) << outcome.log;
 }
 

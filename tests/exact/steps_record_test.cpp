@@ -172,7 +172,8 @@ TEST(StepsText, SmallRecordsAreLaidOutExactly) {
               "      1  0  |  0  1\n"
               "      0  1  |  1  0\n"
               "  Column 2: pivot 1 in row 2\n"
-              "  The determinant is the product of the pivots, its sign changed for each row "
+              "  Dividing a row by its pivot divides the determinant by that pivot, so the "
+              "determinant is the product of the pivots, its sign changed for each row "
               "swap:\n"
               "  det = (-1)^1 * 1*1 = -1\n"
               "  The left half is I, so the right half is the inverse.\n");

@@ -1,5 +1,5 @@
-// The write-ups' pieces: numbers, operations and escaped words in LaTeX, and what each format
-// makes of a sentence, a display and a wide matrix.
+// The write-ups' pieces: numbers, operations and escaped words in LaTeX, what each format
+// makes of a sentence, a display and a wide matrix, and the check's part.
 #include "present/writeup.hpp"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "exact/check.hpp"
 #include "exact/steps.hpp"
 #include "present/latex_math.hpp"
+#include "present/writeup_records.hpp"
 #include "tests/support/exact_support.hpp"
 
 namespace present {
@@ -126,6 +128,93 @@ TEST(WriteupFormats, WideMatricesGetTheirColumnsOnceInLatex) {
     }
     EXPECT_EQ(tex.take(), "\\setcounter{MaxMatrixCols}{12}\n\n\\setcounter{MaxMatrixCols}{14}\n\n");
     EXPECT_EQ(md.take(), "");
+}
+
+// A word as the exact read takes it: a plain decimal ("-0.50") or a fraction ("2/4").
+exact::Typed typed(const std::string& word) {
+    const std::optional<int> decimals = exact::decimalPlaces(word);
+    if (!decimals) return {.value = value(word), .decimals = std::nullopt};
+    std::string digits = word;
+    std::erase(digits, '.');
+    const bool negative = digits.front() == '-';
+    if (negative) digits.erase(0, 1);
+    const exact::Rational q = exact::ratio(exact::parseDigits(digits, 10),
+                                           exact::power(10, static_cast<unsigned>(*decimals)));
+    return {.value = negative ? exact::Rational{-q} : q, .decimals = decimals};
+}
+
+exact::TypedMatrix typedRows(const std::vector<std::vector<std::string>>& rows) {
+    exact::TypedMatrix m{.order = static_cast<int>(rows.size()), .entries = {}};
+    for (const auto& row : rows)
+        for (const std::string& word : row) m.entries.push_back(typed(word));
+    return m;
+}
+
+// The check of the answers laid out in the format, from the one record it was made against.
+std::string checkedIn(WriteupFormat format, const exact::Matrix& m, exact::Wanted wanted,
+                      const exact::Answers& answers) {
+    const exact::CofactorSteps steps = exact::cofactorSteps(m, wanted);
+    Writeup doc{format};
+    writeCheck(doc, exact::check(m, steps, answers), steps);
+    return doc.take();
+}
+
+TEST(WriteupCheck, NothingWhenEveryAnswerIsSkipped) {
+    const exact::Matrix m = exact::test::matrixOf({{"1", "2"}, {"3", "4"}});
+    for (const WriteupFormat format : {WriteupFormat::latex, WriteupFormat::markdown})
+        EXPECT_EQ(checkedIn(format, m, exact::Wanted::inverse, {}), "");
+}
+
+// A decimal is shown as typed, its trailing zero kept; any other word in
+// lowest terms; the right value beside it as the results write it.
+TEST(WriteupCheck, YoursAsTypedAndTheRightValueAsTheResultsWriteIt) {
+    const exact::Matrix m = exact::test::matrixOf({{"2", "0"}, {"0", "3"}});
+    const exact::Answers answers{
+        .determinant = typed("12/2"),
+        .adjugate = std::nullopt,
+        .inverse = typedRows({{"0.50", "0"}, {"0", "-2/6"}}),
+    };
+    const std::string tex = checkedIn(WriteupFormat::latex, m, exact::Wanted::inverse, answers);
+    EXPECT_NE(tex.find("Your determinant: right.\n\n\\[\n\\det A = 6\n\\]\n"), std::string::npos)
+        << tex;
+    EXPECT_NE(tex.find("Your inverse: wrong, 1 of 4 entries wrong:\n\n\\begin{align*}\n"
+                       "(A^{-1})_{22} &= \\frac{1}{3} \\qquad \\text{yours: }{-\\frac{1}{3}}\n"
+                       "\\end{align*}\n"),
+              std::string::npos)
+        << tex;
+    const std::string md = checkedIn(WriteupFormat::markdown, m, exact::Wanted::inverse,
+                                     {.determinant = typed("6.10"), .adjugate = {}, .inverse = {}});
+    EXPECT_EQ(md,
+              "### Your answers checked\n\nYour determinant: wrong.\n\n"
+              "$$\n\\det A = 6 \\qquad \\text{yours: }{6.10}\n$$\n\n"
+              "The determinant by cofactors along row 1. Each cofactor is its minor, the "
+              "determinant of A without the cofactor's row and column, with the sign of its "
+              "place:\n\n$$\nC_{ij} = (-1)^{i+j} M_{ij}\n$$\n\n"
+              "$$\n\\begin{aligned}\n\\det A &= 2 \\cdot C_{11} + 0 \\cdot C_{12} \\\\\n"
+              "C_{11} &= M_{11} = \\begin{vmatrix} 3 \\end{vmatrix} = 3 \\\\\n"
+              "C_{12} &= -M_{12} = -\\begin{vmatrix} 0 \\end{vmatrix} = 0 \\\\\n"
+              "\\det A &= 2 \\cdot 3 + 0 \\cdot 0 = 6\n\\end{aligned}\n$$\n\n");
+}
+
+// Beyond the orders whose cofactors are recorded the check has no working
+// to show: the verdicts and the wrong entries alone, and no cofactor.
+TEST(WriteupCheck, BeyondTheRecordedWorkingTheVerdictsAndEntriesAlone) {
+    const int n = exact::kCofactorStepsOrder + 1;
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(n),
+                                               std::vector<std::string>(n, "0"));
+    for (int i = 0; i < n; ++i)
+        rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = "1";
+    std::vector<std::vector<std::string>> answer = rows;
+    answer[0][1] = "5";
+    const std::string tex = checkedIn(
+        WriteupFormat::latex, exact::test::matrixOf(rows), exact::Wanted::inverse,
+        {.determinant = typed("2"), .adjugate = typedRows(answer), .inverse = std::nullopt});
+    EXPECT_NE(tex.find("\\det A = 1 \\qquad \\text{yours: }{2}"), std::string::npos) << tex;
+    EXPECT_NE(tex.find("\\operatorname{adj}(A)_{12} &= 0 \\qquad \\text{yours: }{5}"),
+              std::string::npos)
+        << tex;
+    EXPECT_EQ(tex.find("C_{"), std::string::npos) << tex;
+    EXPECT_EQ(tex.find("comes from"), std::string::npos) << tex;
 }
 
 }  // namespace

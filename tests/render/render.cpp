@@ -176,6 +176,30 @@ std::vector<Section> readLatex(std::string_view document) {
     return sections;
 }
 
+std::vector<Against> readAgainst(std::string_view document) {
+    constexpr std::string_view kYours = " \\qquad \\text{yours: }{";
+    std::vector<Against> lines;
+    for (std::size_t at = document.find(kYours); at != std::string_view::npos;
+         at = document.find(kYours, at + 1)) {
+        const std::size_t start = document.rfind('\n', at) + 1;
+        const std::string_view head = document.substr(start, at - start);
+        const std::size_t equals =
+            head.find(" = ") != std::string_view::npos ? head.find(" = ") : head.find(" &= ");
+        if (equals == std::string_view::npos)
+            throw std::runtime_error("no = in: " + std::string{head});
+        const std::size_t value = head.find("= ", equals) + 2;
+        std::string_view tail = document.substr(at + kYours.size());
+        tail = tail.substr(0, tail.find('\n'));
+        if (tail.ends_with(" \\\\")) tail.remove_suffix(3);
+        if (!tail.ends_with('}')) throw std::runtime_error("no } after: " + std::string{tail});
+        tail.remove_suffix(1);
+        lines.push_back({.name = std::string{head.substr(0, equals)},
+                         .right = readNumber(head.substr(value)),
+                         .yours = std::string{tail}});
+    }
+    return lines;
+}
+
 exact::Rational readNumber(std::string_view latex) {
     while (!latex.empty() && latex.front() == ' ') latex.remove_prefix(1);
     while (!latex.empty() && latex.back() == ' ') latex.remove_suffix(1);

@@ -46,6 +46,19 @@ struct Section {
 // naming what it could not read.
 [[nodiscard]] std::vector<Section> readLatex(std::string_view document);
 
+// A line of a check that sets the right value beside the person's:
+// "\det A = 6 \qquad \text{yours: }{10}", or an entry
+// "\operatorname{adj}(A)_{12} &= 1 \qquad \text{yours: }{-1}".
+struct Against {
+    std::string name;  // "\det A", "\operatorname{adj}(A)_{12}", "(A^{-1})_{12}"
+    exact::Rational right;
+    std::string yours;  // as written between the braces
+};
+
+// Every such line of a LaTeX write-up, in order; throws std::runtime_error
+// naming a line it could not read.
+[[nodiscard]] std::vector<Against> readAgainst(std::string_view document);
+
 // A number as the write-ups write it: "-12", "-\frac{3}{4}", and either
 // with its digits in a stack "\begin{array}{r} 12 \\ 345 \end{array}".
 [[nodiscard]] exact::Rational readNumber(std::string_view latex);
