@@ -167,13 +167,15 @@ TEST(ExactProgressLine, IsErasedWhenCtrlCEndsAMultimodularInverse) {
     EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
 }
 
-// A random matrix of this order with entries -99..99, as a file.
-std::string randomFile(int order) {
+// A random matrix of this order with entries -99..99, each followed by
+// `zeros` zeros, as a file.
+std::string randomFile(int order, int zeros) {
     std::mt19937 random{static_cast<std::mt19937::result_type>(order)};
+    const std::string scale(static_cast<std::size_t>(zeros), '0');
     std::string text = std::to_string(order) + "\n";
     for (int i = 0; i < order; ++i) {
         for (int j = 0; j < order; ++j)
-            text += std::to_string(static_cast<int>(random() % 199) - 99) + " ";
+            text += std::to_string(static_cast<int>(random() % 199) - 99) + scale + " ";
         text += "\n";
     }
     return text;
@@ -185,19 +187,22 @@ struct ExactRun {
     const char* name;
     Program program;
     const char* option;
-    // A few seconds' work: a determinant is worked out modulo word-sized primes
-    // far faster than kavrel's inverse.
+    // A few seconds' work. A determinant is worked out modulo word-sized
+    // primes far faster than kavrel's inverse; entries that are multiples of
+    // 10^30 make its digits many more than one solved system reveals, so that
+    // the primes cannot be skipped.
     int order;
+    int zeros;
     friend void PrintTo(const ExactRun& row, std::ostream* out) { *out << row.name; }
 };
 
 constexpr ExactRun kExactRuns[] = {
-    {"kavrel_Exact", Program::kavrel, "--exact", 220},
-    {"kavrel_StepsByRows", Program::kavrel, "--steps=rows", 220},
-    {"kavrel_StepsByCofactors", Program::kavrel, "--steps=cofactors", 220},
-    {"determ_Exact", Program::determ, "--exact", 900},
-    {"determ_StepsByRows", Program::determ, "--steps=rows", 900},
-    {"determ_StepsByCofactors", Program::determ, "--steps=cofactors", 900},
+    {"kavrel_Exact", Program::kavrel, "--exact", 220, 0},
+    {"kavrel_StepsByRows", Program::kavrel, "--steps=rows", 220, 0},
+    {"kavrel_StepsByCofactors", Program::kavrel, "--steps=cofactors", 220, 0},
+    {"determ_Exact", Program::determ, "--exact", 260, 30},
+    {"determ_StepsByRows", Program::determ, "--steps=rows", 260, 30},
+    {"determ_StepsByCofactors", Program::determ, "--steps=cofactors", 260, 30},
 };
 
 class ExactProgressLine : public testing::TestWithParam<ExactRun> {};
@@ -205,9 +210,10 @@ class ExactProgressLine : public testing::TestWithParam<ExactRun> {};
 TEST_P(ExactProgressLine, ShowsWhileItComputes) {
     const ExactRun& run = GetParam();
     if (underEmulator()) GTEST_SKIP() << "timed natively";
-    PtySession session{
-        run.program,
-        {.input = Input::file, .inputText = randomFile(run.order), .arguments = {run.option}}};
+    PtySession session{run.program,
+                       {.input = Input::file,
+                        .inputText = randomFile(run.order, run.zeros),
+                        .arguments = {run.option}}};
     ASSERT_TRUE(session.expect("computing: "));
     session.sendSignal(SIGTERM);
     ASSERT_TRUE(session.finish());
