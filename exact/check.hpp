@@ -94,7 +94,7 @@ struct Slip {
 enum class Verdict {
     right,
     wrong,
-    unjudged,  // an adjugate of a matrix whose determinant is 0, which is not worked out
+    unjudged,  // an adjugate of a singular matrix beyond the orders whose cofactors are kept
 };
 
 struct DeterminantCheck {

@@ -157,8 +157,8 @@ void appendMatrix(std::string& out, const exact::MatrixCheck& c, bool inverse, c
     out += "Your " + std::string{nameOf(inverse)};
     if (c.verdict == Verdict::unjudged) {
         out +=
-            ": not checked: the determinant is 0, and only an inverse's adjugate is worked "
-            "out.\n";
+            ": not checked: the determinant is 0, and at this order the working keeps no "
+            "adjugate.\n";
         return;
     }
     if (c.slip.kind == Slip::Kind::noInverse) {

@@ -422,8 +422,8 @@ void writeMatrixCheck(Writeup& doc, const exact::MatrixCheck& c, bool inverse,
     const std::string name = "Your " + std::string{nameOf(inverse)};
     if (c.verdict == Verdict::unjudged) {
         doc.sentence(name +
-                     ": not checked: the determinant is 0, and only an inverse's adjugate is "
-                     "worked out.");
+                     ": not checked: the determinant is 0, and at this order the working keeps "
+                     "no adjugate.");
         return;
     }
     if (c.slip.kind == Slip::Kind::noInverse) {

@@ -313,7 +313,7 @@ const std::vector<Checked> kChecked = {
      {},
      {"Singular", {{"1", "2"}, {"2", "4"}}},
      "0\n4 -2\n-2 1\n1 0\n0 1\n",
-     {"Your determinant: right.", "Your adjugate: not checked: the determinant is 0",
+     {"Your determinant: right.", "Your adjugate: right.",
       "Your inverse: wrong, there is none: the determinant is 0."},
      {},
      3},
