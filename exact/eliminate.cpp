@@ -25,25 +25,27 @@
 #include "exact/estimate.hpp"
 #include "exact/matrix.hpp"
 #include "exact/modular.hpp"
+#include "exact/rectangle.hpp"
 #include "progress/progress.hpp"
 
 namespace exact {
 namespace {
 
-// A rectangular block of integers, 0-based, for the elimination.
+// The elimination's block of integers, counted from 0 as its loops count:
+// the same rectangle as every matrix of the engine, read one place over.
 class Grid {
 public:
-    Grid(std::size_t rows, std::size_t width) : width_(width), cells_(rows * width) {}
+    Grid(std::size_t rows, std::size_t width)
+        : cells_(static_cast<int>(rows), static_cast<int>(width)) {}
     [[nodiscard]] Integer& operator()(std::size_t i, std::size_t j) noexcept {
-        return cells_[i * width_ + j];
+        return cells_(static_cast<int>(i) + 1, static_cast<int>(j) + 1);
     }
     void swapRows(std::size_t a, std::size_t b) noexcept {
-        for (std::size_t j = 0; j < width_; ++j) std::swap((*this)(a, j), (*this)(b, j));
+        cells_.swapRows(static_cast<int>(a) + 1, static_cast<int>(b) + 1);
     }
 
 private:
-    std::size_t width_;
-    std::vector<Integer> cells_;
+    Rectangle<Integer> cells_;
 };
 
 // Tells a watcher the share of the work done, each piece weighted by the
