@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace exact {
 namespace {
@@ -161,12 +162,26 @@ std::size_t integerBytes(double bits) noexcept {
     return saturated(bytesOf(bits));
 }
 
-Footprint footprint(const Matrix& m) {
-    if (m.order() < 1) return {0, 0};
-    const Bounds b = boundsOf(m);
-    const auto n = static_cast<double>(m.order());
+namespace {
+
+Footprint footprintOf(const Bounds& b, int order) {
+    if (order < 1) return {0, 0};
+    const auto n = static_cast<double>(order);
     const double shared = leftGridBytes(b, n) + commonBytes(b, n);
     return {saturated(shared), saturated(shared + solveOnlyBytes(b, n))};
+}
+
+}  // namespace
+
+Footprint footprint(const Matrix& m) {
+    if (m.order() < 1) return {0, 0};
+    return footprintOf(boundsOf(m), m.order());
+}
+
+MinorsAndFootprint minorsAndFootprint(const Matrix& m) {
+    Bounds b = boundsOf(m);
+    const Footprint f = footprintOf(b, m.order());
+    return {.minorBits = std::move(b.minor), .footprint = f};
 }
 
 std::size_t cellTextBytes(const Matrix& m) {

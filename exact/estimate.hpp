@@ -35,6 +35,14 @@ struct Footprint {
 };
 [[nodiscard]] Footprint footprint(const Matrix& m);
 
+// Both of the above from one pass over m's entries, for a caller that
+// needs both.
+struct MinorsAndFootprint {
+    std::vector<double> minorBits;
+    Footprint footprint;
+};
+[[nodiscard]] MinorsAndFootprint minorsAndFootprint(const Matrix& m);
+
 // The length of every cell's text of m together, at least.
 [[nodiscard]] std::size_t cellTextBytes(const Matrix& m);
 

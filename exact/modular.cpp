@@ -422,10 +422,12 @@ std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<d
 std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Rational{0};
-    const std::vector<double> bits = minorBits(m);
+    const MinorsAndFootprint bounds = minorsAndFootprint(m);
+    const std::vector<double>& bits = bounds.minorBits;
     const std::size_t count = primesFor(bits[n]);
     const unsigned threads = threadsOf(options);
-    if (!fits(footprint(m).determinant, n, threads + 1, options.memoryBound)) return std::nullopt;
+    if (!fits(bounds.footprint.determinant, n, threads + 1, options.memoryBound))
+        return std::nullopt;
     Watch watch{options.progress, static_cast<double>(count)};
     const Scaled b = scaledRows(m);
     std::optional<Integer> det =
@@ -443,11 +445,12 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
 std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Solution{0, std::nullopt};
-    const std::vector<double> bits = minorBits(m);
+    const MinorsAndFootprint bounds = minorsAndFootprint(m);
+    const std::vector<double>& bits = bounds.minorBits;
     const std::size_t forAdjugate = primesFor(bits[n - 1]);
     const std::size_t count = std::max(primesFor(bits[n]), forAdjugate);
     const unsigned threads = threadsOf(options);
-    if (!fits(footprint(m).solve, n, threads + forAdjugate + 1, options.memoryBound))
+    if (!fits(bounds.footprint.solve, n, threads + forAdjugate + 1, options.memoryBound))
         return std::nullopt;
     // Putting the adjugate together takes about as long as a third of the primes.
     const double rebuilding = static_cast<double>(count) / 3;
