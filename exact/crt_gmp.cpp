@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "exact/crt.hpp"
 
@@ -24,6 +25,20 @@ std::uint64_t residue(const Integer& x, std::uint64_t m) {
         std::uint64_t word = 0;
         mpz_export(&word, nullptr, -1, sizeof word, 0, 0, q.get_mpz_t());
         return word;
+    }
+}
+
+std::optional<std::int64_t> small(const Integer& x, std::int64_t bound) {
+    if constexpr (kLongIsWord) {
+        if (mpz_fits_slong_p(x.get_mpz_t()) == 0) return std::nullopt;
+        const long v = mpz_get_si(x.get_mpz_t());
+        if (v <= -bound || v >= bound) return std::nullopt;
+        return static_cast<std::int64_t>(v);
+    } else {
+        const Integer most = fromWord(static_cast<std::uint64_t>(bound));
+        if (x <= -most || x >= most) return std::nullopt;
+        return static_cast<std::int64_t>(residue(x + most, 2 * static_cast<std::uint64_t>(bound))) -
+               bound;
     }
 }
 

@@ -32,6 +32,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -60,24 +61,41 @@ constexpr std::int64_t kWordEntry = std::int64_t{1} << 61;
 // B = D·A row by row, and the row scales of D.
 struct Scaled {
     std::size_t n = 0;
-    std::vector<Integer> cells;
+    std::vector<Integer> cells;  // empty when words holds them
     std::vector<Integer> scales;
-    std::vector<std::int64_t> words;  // the cells again when each is a word; else empty
+    std::vector<std::int64_t> words;  // the cells when each is a word; else empty
 };
 
 std::vector<std::int64_t> asWords(const std::vector<Integer>& cells) {
     std::vector<std::int64_t> words;
     words.reserve(cells.size());
-    const Integer least = -fromWord(kWordEntry), most = fromWord(kWordEntry);
     for (const Integer& x : cells) {
-        if (x <= least || x >= most) return {};
-        const std::uint64_t r = modular::residue(x + most, 2 * kWordEntry);
-        words.push_back(static_cast<std::int64_t>(r) - kWordEntry);
+        const auto w = modular::small(x, kWordEntry);
+        if (!w) return {};
+        words.push_back(*w);
     }
     return words;
 }
 
+// B when A's entries are all integers and words: A itself, as words alone.
+std::optional<Scaled> wordRows(const Matrix& m) {
+    Scaled b{.n = static_cast<std::size_t>(m.order()), .cells = {}, .scales = {}, .words = {}};
+    b.words.reserve(b.n * b.n);
+    for (int i = 1; i <= m.order(); ++i) {
+        for (int j = 1; j <= m.order(); ++j) {
+            const Rational& q = m(i, j);
+            if (denominatorOf(q) != 1) return std::nullopt;
+            const auto w = modular::small(numeratorOf(q), kWordEntry);
+            if (!w) return std::nullopt;
+            b.words.push_back(*w);
+        }
+    }
+    b.scales.assign(b.n, Integer{1});
+    return b;
+}
+
 Scaled scaledRows(const Matrix& m) {
+    if (auto words = wordRows(m)) return std::move(*words);
     Scaled b{.n = static_cast<std::size_t>(m.order()), .cells = {}, .scales = {}, .words = {}};
     b.cells.reserve(b.n * b.n);
     for (int i = 1; i <= m.order(); ++i) {
@@ -98,7 +116,7 @@ Scaled scaledRows(const Matrix& m) {
 
 // B modulo p, each residue from 0 to p - 1.
 void reduce(const Scaled& b, Word p, std::vector<Word>& out) {
-    out.resize(b.cells.size());
+    out.resize(b.n * b.n);
     if (b.words.empty()) {
         for (std::size_t k = 0; k < out.size(); ++k)
             out[k] = static_cast<Word>(modular::residue(b.cells[k], p));
@@ -106,7 +124,8 @@ void reduce(const Scaled& b, Word p, std::vector<Word>& out) {
     }
     for (std::size_t k = 0; k < out.size(); ++k) {
         const std::int64_t x = b.words[k];
-        const auto r = static_cast<Word>(static_cast<std::uint64_t>(x < 0 ? -x : x) % p);
+        const auto a = static_cast<std::uint64_t>(x < 0 ? -x : x);
+        const auto r = static_cast<Word>(a < p ? a : a % p);  // no division for small entries
         out[k] = x >= 0 || r == 0 ? r : p - r;
     }
 }

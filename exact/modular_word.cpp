@@ -2,6 +2,7 @@
 #include "exact/modular_word.hpp"
 
 #include <array>
+#include <cstdint>
 #include <new>
 
 namespace exact::modular {
@@ -74,7 +75,25 @@ Word Field::inverse(Word a) const noexcept {
     return power(a, p_ - 2);
 }
 
+// The first primes below 2^62, as 2^62 less each: the search below finds
+// the same ones (a test checks it), but a calculation on a small matrix
+// would spend as long finding its primes as using them.
+constexpr std::array<std::uint64_t, 32> kFirstBelow62{
+    57,  87,  117, 143, 153, 167, 171, 195, 203, 273, 287, 317, 443, 483,  495,  575,
+    581, 603, 633, 663, 765, 773, 777, 791, 813, 831, 923, 981, 993, 1001, 1007, 1017};
+
 Word Primes::next() {
+    if constexpr (kPrimeBits == 62) {
+        if (known_ < kFirstBelow62.size()) {
+            const Word p = (Word{1} << kPrimeBits) - kFirstBelow62[known_++];
+            candidate_ = p - 2;
+            return p;
+        }
+    }
+    return search();
+}
+
+Word Primes::search() {
     constexpr Word kLeast = Word{1} << (kPrimeBits - 1);
     while (candidate_ > kLeast) {
         const Word n = candidate_;

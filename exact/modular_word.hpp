@@ -11,6 +11,7 @@
 // the answers do not: they are reconstructed from enough primes to be exact.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -88,9 +89,13 @@ private:
 class Primes {
 public:
     [[nodiscard]] Word next();
+    // The next prime as found by testing the candidates from where the
+    // last one ended; next() takes the first ones from a table instead.
+    [[nodiscard]] Word search();
 
 private:
     Word candidate_ = (Word{1} << kPrimeBits) - 1;
+    std::size_t known_ = 0;  // primes taken from the table
 };
 
 }  // namespace exact::modular

@@ -94,6 +94,19 @@ TEST(ModularEngine, AgreesOnEntriesBeyondAWordAndAtItsEdge) {
     }
 }
 
+// The table of first primes and the search behind it give the same list,
+// on through the table's end: a wrong or missing entry would still pass
+// every agreement test below, only with other primes.
+TEST(ModularPrimes, TableAgreesWithTheSearchAndGoesOnPastIt) {
+    modular::Primes table, searched;
+    for (int k = 0; k < 40; ++k) {
+        const modular::Word p = table.next();
+        EXPECT_EQ(p, searched.search()) << "prime " << k;
+        EXPECT_LT(p, modular::Word{1} << modular::kPrimeBits);
+        EXPECT_GT(p, modular::Word{1} << (modular::kPrimeBits - 1));
+    }
+}
+
 // det = the first primes the engine takes, so that they leave no adjugate
 // and others take their place: L·diag(p0·p1, 1, ...)·U with unit
 // triangular L and U mixing it all through.
