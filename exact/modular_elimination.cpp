@@ -50,23 +50,32 @@ private:
 
 }  // namespace
 
+// Crout's order: step k first finishes column k from the diagonal down and
+// row k right of it, each entry its own sum of products with the earlier
+// columns of L and rows of U (Field::dot), so that every entry is reduced
+// once rather than after each step. U is kept by columns as well, so that
+// both of a sum's rows lie in consecutive words.
 Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n,
                        std::vector<std::size_t>* swappedWith) {
     PivotProduct det{f};
     if (swappedWith != nullptr) swappedWith->resize(n);
+    std::vector<Word> uByColumns(n * n);
     for (std::size_t k = 0; k < n; ++k) {
+        const Word* uColumnK = &uByColumns[k * n];
+        for (std::size_t i = k; i < n; ++i)
+            a[i * n + k] = f.subtract(a[i * n + k], f.dot(&a[i * n], uColumnK, k));
         const std::size_t r = pivotInto(a, n, k);
         if (r == n) return 0;
         if (swappedWith != nullptr) (*swappedWith)[k] = r;
-        const Word pivot = a[k * n + k];
-        det.take(pivot, r != k);
-        const Field::Prepared inverse = f.prepare(f.out(f.inverse(f.in(pivot))));
-        for (std::size_t i = k + 1; i < n; ++i) {
-            Word* row = &a[i * n];
-            if (row[k] == 0) continue;
-            row[k] = f.multiply(inverse, row[k]);
-            subtractRow(f, row, &a[k * n], row[k], k + 1, n);
+        Word* rowK = &a[k * n];
+        det.take(rowK[k], r != k);
+        uByColumns[k * n + k] = rowK[k];
+        for (std::size_t j = k + 1; j < n; ++j) {
+            rowK[j] = f.subtract(rowK[j], f.dot(rowK, &uByColumns[j * n], k));
+            uByColumns[j * n + k] = rowK[j];
         }
+        const Field::Prepared inverse = f.prepare(f.out(f.inverse(f.in(rowK[k]))));
+        for (std::size_t i = k + 1; i < n; ++i) a[i * n + k] = f.multiply(inverse, a[i * n + k]);
     }
     return det.value();
 }

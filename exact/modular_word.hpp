@@ -63,6 +63,23 @@ public:
         const Word r = static_cast<Word>(f.factor * x - q * p_);
         return r >= p_ ? r - p_ : r;
     }
+    // x[0]·y[0] + ... + x[len-1]·y[len-1] mod p, for plain residues: the
+    // products are summed in a double word and reduced once at the end,
+    // which makes a long sum about one multiplication a term. Every 8
+    // terms the high word is brought below p (it is below 8p, as p > R/8),
+    // which leaves the sum below p·R and room for 8 more products (each
+    // below p² < R²/16) before R².
+    [[nodiscard]] Word dot(const Word* x, const Word* y, std::size_t len) const noexcept {
+        Wide sum = 0;
+        for (std::size_t m = 0; m < len;) {
+            const std::size_t end = len - m < 8 ? len : m + 8;
+            for (; m < end; ++m) sum += Wide{x[m]} * y[m];
+            sum = (Wide{belowP(static_cast<Word>(sum >> kWordBits))} << kWordBits) |
+                  static_cast<Word>(sum);
+        }
+        // reduce() leaves sum/R; R²/R brings it back.
+        return multiply(reduce(sum), rSquared_);
+    }
     [[nodiscard]] Word inverse(Word a) const noexcept;  // a is not 0
     [[nodiscard]] Word power(Word a, Word exponent) const noexcept;
     // A residue below p, to and from Montgomery's form.
@@ -71,6 +88,12 @@ public:
     [[nodiscard]] Word one() const noexcept { return rModP_; }
 
 private:
+    // x mod p for x < 8p.
+    [[nodiscard]] Word belowP(Word x) const noexcept {
+        if (x >= 4 * p_) x -= 4 * p_;
+        if (x >= 2 * p_) x -= 2 * p_;
+        return x >= p_ ? x - p_ : x;
+    }
     [[nodiscard]] Word reduce(Wide t) const noexcept {
         const Word m = static_cast<Word>(t) * negInverse_;
         const auto u = static_cast<Word>((t + Wide{m} * p_) >> kWordBits);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exact/estimate.hpp"
@@ -104,6 +105,32 @@ TEST(ModularPrimes, TableAgreesWithTheSearchAndGoesOnPastIt) {
         EXPECT_EQ(p, searched.search()) << "prime " << k;
         EXPECT_LT(p, modular::Word{1} << modular::kPrimeBits);
         EXPECT_GT(p, modular::Word{1} << (modular::kPrimeBits - 1));
+    }
+}
+
+// Field::dot against a product at a time, at the words' worst (every
+// residue p - 1, so the double word comes nearest to overflowing between
+// its reductions) and on residues spread over the field, for lengths
+// around its steps of 8.
+TEST(ModularField, DotAgreesWithOneProductAtATime) {
+    modular::Primes primes;
+    std::mt19937_64 random(5);
+    for (int k = 0; k < 3; ++k) {
+        const modular::Field f{primes.next()};
+        const modular::Word p = f.prime();
+        for (const std::size_t len : {0, 1, 7, 8, 9, 16, 17, 100, 401}) {
+            std::vector<modular::Word> top(len, p - 1), x(len), y(len);
+            for (std::size_t m = 0; m < len; ++m) {
+                x[m] = static_cast<modular::Word>(random() % p);
+                y[m] = static_cast<modular::Word>(random() % p);
+            }
+            for (const auto& [u, v] : {std::pair{top, top}, std::pair{x, y}}) {
+                modular::Word expected = 0;
+                for (std::size_t m = 0; m < len; ++m)
+                    expected = f.add(expected, f.out(f.multiply(f.in(u[m]), f.in(v[m]))));
+                EXPECT_EQ(f.dot(u.data(), v.data(), len), expected) << "length " << len;
+            }
+        }
     }
 }
 
