@@ -66,7 +66,7 @@ Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n,
             rowK[j] = f.subtract(rowK[j], f.dot(rowK, &uByColumns[j * n], k));
             uByColumns[j * n + k] = rowK[j];
         }
-        const Field::Prepared inverse = f.prepare(f.out(f.inverse(f.in(rowK[k]))));
+        const Field::Prepared inverse = f.prepare(f.plainInverse(rowK[k]));
         for (std::size_t i = k + 1; i < n; ++i) a[i * n + k] = f.multiply(inverse, a[i * n + k]);
     }
     return det.value();
@@ -98,7 +98,7 @@ std::vector<Word> upperInverseByRows(const Field& f, const std::vector<Word>& lu
     std::vector<Field::Prepared> inverses;
     inverses.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
-        inverses.push_back(f.prepare(f.out(f.inverse(f.in(lu[i * n + i])))));
+        inverses.push_back(f.prepare(f.plainInverse(lu[i * n + i])));
     std::vector<Word> column(n), y(n * n, 0);
     for (std::size_t j = 0; j < n; ++j) {
         column[j] = inverses[j].factor;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 namespace exact::modular {
 namespace {
@@ -59,6 +60,7 @@ Field::Field(Word prime) noexcept : p_(prime), negInverse_(negatedInverse(prime)
     rModP_ = static_cast<Word>(0 - p_) % p_;
     rSquared_ = rModP_;
     for (int i = 0; i < kWordBits; ++i) rSquared_ = twice(rSquared_, p_);
+    rCubed_ = multiply(rSquared_, rSquared_);
 }
 
 Word Field::power(Word a, Word exponent) const noexcept {
@@ -70,9 +72,28 @@ Word Field::power(Word a, Word exponent) const noexcept {
     return result;
 }
 
-// Fermat: a^(p-2) = 1/a; a few dozen products, once per pivot.
+// The extended Euclidean algorithm on p and x: each remainder r_i ≡ t_i·x
+// (mod p), and the last non-zero one is 1. About twice as fast as Fermat's
+// x^(p-2), whose products depend each on the one before.
+Word Field::plainInverse(Word x) const noexcept {
+    using Signed = std::make_signed_t<Word>;
+    Word r0 = p_, r1 = x;
+    Signed t0 = 0, t1 = 1;  // |t_i| ≤ p
+    while (r1 != 0) {
+        const Word q = r0 / r1;
+        const Word r2 = r0 - q * r1;
+        r0 = r1;
+        r1 = r2;
+        const Signed t2 = t0 - static_cast<Signed>(q) * t1;
+        t0 = t1;
+        t1 = t2;
+    }
+    return t0 < 0 ? static_cast<Word>(t0 + static_cast<Signed>(p_)) : static_cast<Word>(t0);
+}
+
+// a = x·R: 1/a = 1/(x·R), and R³/(x·R) read in Montgomery's form is 1/x.
 Word Field::inverse(Word a) const noexcept {
-    return power(a, p_ - 2);
+    return multiply(plainInverse(a), rCubed_);
 }
 
 // The first primes below 2^62, as 2^62 less each: the search below finds

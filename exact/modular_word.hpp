@@ -81,6 +81,8 @@ public:
         return multiply(reduce(sum), rSquared_);
     }
     [[nodiscard]] Word inverse(Word a) const noexcept;  // a is not 0
+    // 1/x for a plain residue x, not 0, as a plain residue.
+    [[nodiscard]] Word plainInverse(Word x) const noexcept;
     [[nodiscard]] Word power(Word a, Word exponent) const noexcept;
     // A residue below p, to and from Montgomery's form.
     [[nodiscard]] Word in(Word x) const noexcept { return multiply(x, rSquared_); }
@@ -104,6 +106,7 @@ private:
     Word negInverse_;  // -1/p modulo R
     Word rModP_;       // R mod p: 1 in Montgomery's form
     Word rSquared_;    // R² mod p
+    Word rCubed_;      // R³ mod p
 };
 
 // The k-th prime below 2^kPrimeBits, counting down from k = 0; the same
