@@ -320,8 +320,22 @@ std::size_t primesFor(double bits) {
     return static_cast<std::size_t>(std::ceil((bits + 2) / modular::kBitsPerPrime));
 }
 
-unsigned threadsOf(const Options& options) {
+// Below this many products modulo the primes, about 5 ms of work, a
+// helper thread costs more to start than it takes over: at order 60 the
+// solve on two threads took 1.07 times as long as on one (bench_flint).
+constexpr double kWorkForThreads = 1 << 22;
+
+// The threads for `products` products modulo the primes in all.
+unsigned threadsOf(const Options& options, double products) {
+    if (products < kWorkForThreads) return 1;
     return options.threads != 0 ? options.threads : sys::usableCpus();
+}
+
+// The products of one elimination modulo a prime: n³/3 for the
+// determinant, n³ for the adjugate as well.
+double productsPerPrime(std::size_t n, bool adjugate) {
+    const auto cube = static_cast<double>(n) * static_cast<double>(n) * static_cast<double>(n);
+    return adjugate ? cube : cube / 3;
 }
 
 // Bareiss's footprint with the residues: its grid already counts B, the
@@ -444,7 +458,8 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
     const MinorsAndFootprint bounds = minorsAndFootprint(m);
     const std::vector<double>& bits = bounds.minorBits;
     const std::size_t count = primesFor(bits[n]);
-    const unsigned threads = threadsOf(options);
+    const unsigned threads =
+        threadsOf(options, static_cast<double>(count) * productsPerPrime(n, false));
     if (!fits(bounds.footprint.determinant, n, threads + 1, options.memoryBound))
         return std::nullopt;
     Watch watch{options.progress, static_cast<double>(count)};
@@ -468,7 +483,8 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const std::vector<double>& bits = bounds.minorBits;
     const std::size_t forAdjugate = primesFor(bits[n - 1]);
     const std::size_t count = std::max(primesFor(bits[n]), forAdjugate);
-    const unsigned threads = threadsOf(options);
+    const unsigned threads =
+        threadsOf(options, static_cast<double>(count) * productsPerPrime(n, true));
     if (!fits(bounds.footprint.solve, n, threads + forAdjugate + 1, options.memoryBound))
         return std::nullopt;
     // Putting the adjugate together takes about as long as a third of the primes.
