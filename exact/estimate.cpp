@@ -184,6 +184,29 @@ MinorsAndFootprint minorsAndFootprint(const Matrix& m) {
     return {.minorBits = std::move(b.minor), .footprint = f};
 }
 
+MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words, std::size_t n) {
+    // The norms' squares straight from the entries, as doubles: n·2^-53 off
+    // at most, well within the bit added below.
+    std::vector<double> rowSquares(n, 0.0), columnSquares(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            const auto x = static_cast<double>(words[i * n + j]);
+            rowSquares[i] += x * x;
+            columnSquares[j] += x * x;
+        }
+    }
+    const auto bitsOf = [](std::vector<double>& squares) {
+        for (double& s : squares) s = s < 1 ? 0 : std::log2(s) / 2;
+        return largestSums(std::move(squares));
+    };
+    const std::vector<double> byRows = bitsOf(rowSquares), byColumns = bitsOf(columnSquares);
+    Bounds b{.minor = {}, .scale = std::vector<double>(n, 0.0), .scaleSum = 0};
+    for (std::size_t k = 0; k < byRows.size(); ++k)
+        b.minor.push_back(std::min(byRows[k], byColumns[k]) + 1);
+    const Footprint f = footprintOf(b, static_cast<int>(n));
+    return {.minorBits = std::move(b.minor), .footprint = f};
+}
+
 std::size_t cellTextBytes(const Matrix& m) {
     double bytes = 0;
     for (int i = 1; i <= m.order(); ++i) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "exact/matrix.hpp"
@@ -42,6 +43,10 @@ struct MinorsAndFootprint {
     Footprint footprint;
 };
 [[nodiscard]] MinorsAndFootprint minorsAndFootprint(const Matrix& m);
+// The same for an integer matrix of order n given as words, row by row,
+// without a big number: a fraction of the time on small orders.
+[[nodiscard]] MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words,
+                                                    std::size_t n);
 
 // The length of every cell's text of m together, at least.
 [[nodiscard]] std::size_t cellTextBytes(const Matrix& m);

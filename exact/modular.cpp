@@ -95,7 +95,6 @@ std::optional<Scaled> wordRows(const Matrix& m) {
 }
 
 Scaled scaledRows(const Matrix& m) {
-    if (auto words = wordRows(m)) return std::move(*words);
     Scaled b{.n = static_cast<std::size_t>(m.order()), .cells = {}, .scales = {}, .words = {}};
     b.cells.reserve(b.n * b.n);
     for (int i = 1; i <= m.order(); ++i) {
@@ -455,7 +454,9 @@ std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<d
 std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Rational{0};
-    const MinorsAndFootprint bounds = minorsAndFootprint(m);
+    std::optional<Scaled> words = wordRows(m);
+    const MinorsAndFootprint bounds =
+        words ? minorsAndFootprint(words->words, n) : minorsAndFootprint(m);
     const std::vector<double>& bits = bounds.minorBits;
     const std::size_t count = primesFor(bits[n]);
     const unsigned threads =
@@ -463,7 +464,7 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
     if (!fits(bounds.footprint.determinant, n, threads + 1, options.memoryBound))
         return std::nullopt;
     Watch watch{options.progress, static_cast<double>(count)};
-    const Scaled b = scaledRows(m);
+    const Scaled b = words ? std::move(*words) : scaledRows(m);
     std::optional<Integer> det =
         determinantByDivisor(b, bits, threads, watch, static_cast<double>(count));
     if (!det) {
@@ -479,7 +480,9 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
 std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Solution{0, std::nullopt};
-    const MinorsAndFootprint bounds = minorsAndFootprint(m);
+    std::optional<Scaled> words = wordRows(m);
+    const MinorsAndFootprint bounds =
+        words ? minorsAndFootprint(words->words, n) : minorsAndFootprint(m);
     const std::vector<double>& bits = bounds.minorBits;
     const std::size_t forAdjugate = primesFor(bits[n - 1]);
     const std::size_t count = std::max(primesFor(bits[n]), forAdjugate);
@@ -490,7 +493,7 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     // Putting the adjugate together takes about as long as a third of the primes.
     const double rebuilding = static_cast<double>(count) / 3;
     Watch watch{options.progress, static_cast<double>(count) + rebuilding};
-    const Scaled b = scaledRows(m);
+    const Scaled b = words ? std::move(*words) : scaledRows(m);
     Run run{b, true, threads, watch};
     run.take(count);
     const Integer det = run.determinant();

@@ -134,6 +134,35 @@ TEST(ModularField, DotAgreesWithOneProductAtATime) {
     }
 }
 
+// The bounds an integer matrix of words gets without big numbers are the
+// general ones: the same Hadamard bound on every k-minor, and the same
+// footprint, for small entries and for entries near a word's edge.
+TEST(ModularBounds, WordsGiveTheGeneralBounds) {
+    std::mt19937_64 random(8);
+    for (const auto& [n, largest] : std::vector<std::pair<int, std::int64_t>>{
+             {1, 9}, {3, 0}, {7, 9}, {30, 1000}, {12, std::int64_t{1} << 60}}) {
+        Matrix m{n};
+        std::vector<std::int64_t> words;
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) {
+                const auto span = static_cast<std::uint64_t>(2 * largest + 1);
+                const std::int64_t x = static_cast<std::int64_t>(random() % span) - largest;
+                words.push_back(x);
+                m(i, j) = Rational{Integer{std::to_string(x)}};
+            }
+        }
+        const MinorsAndFootprint general = minorsAndFootprint(m);
+        const MinorsAndFootprint fast = minorsAndFootprint(words, static_cast<std::size_t>(n));
+        ASSERT_EQ(fast.minorBits.size(), general.minorBits.size());
+        for (std::size_t k = 0; k < fast.minorBits.size(); ++k)
+            EXPECT_NEAR(fast.minorBits[k], general.minorBits[k], 1e-6) << n << " minor " << k;
+        EXPECT_NEAR(static_cast<double>(fast.footprint.solve),
+                    static_cast<double>(general.footprint.solve),
+                    1e-3 * static_cast<double>(general.footprint.solve))
+            << n;
+    }
+}
+
 // det = the first primes the engine takes, so that they leave no adjugate
 // and others take their place: L·diag(p0·p1, 1, ...)·U with unit
 // triangular L and U mixing it all through.
