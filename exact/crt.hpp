@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "exact/matrix.hpp"
 #include "exact/number.hpp"
 
 namespace exact::modular {
@@ -15,6 +17,11 @@ namespace exact::modular {
 
 // x itself when |x| < bound (bound ≤ 2^62), else nothing.
 [[nodiscard]] std::optional<std::int64_t> small(const Integer& x, std::int64_t bound);
+
+// m's entries row by row when each is an integer x with |x| < bound
+// (bound ≤ 2^62), else nothing.
+[[nodiscard]] std::optional<std::vector<std::int64_t>> integerWords(const Matrix& m,
+                                                                    std::int64_t bound);
 
 // x = x·factor + addend.
 void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend);

@@ -79,19 +79,13 @@ std::vector<std::int64_t> asWords(const std::vector<Integer>& cells) {
 
 // B when A's entries are all integers and words: A itself, as words alone.
 std::optional<Scaled> wordRows(const Matrix& m) {
-    Scaled b{.n = static_cast<std::size_t>(m.order()), .cells = {}, .scales = {}, .words = {}};
-    b.words.reserve(b.n * b.n);
-    for (int i = 1; i <= m.order(); ++i) {
-        for (int j = 1; j <= m.order(); ++j) {
-            const Rational& q = m(i, j);
-            if (denominatorOf(q) != 1) return std::nullopt;
-            const auto w = modular::small(numeratorOf(q), kWordEntry);
-            if (!w) return std::nullopt;
-            b.words.push_back(*w);
-        }
-    }
-    b.scales.assign(b.n, Integer{1});
-    return b;
+    auto words = modular::integerWords(m, kWordEntry);
+    if (!words) return std::nullopt;
+    const auto n = static_cast<std::size_t>(m.order());
+    return Scaled{.n = n,
+                  .cells = {},
+                  .scales = std::vector<Integer>(n, Integer{1}),
+                  .words = std::move(*words)};
 }
 
 Scaled scaledRows(const Matrix& m) {
