@@ -4,13 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "exact/matrix.hpp"
 #include "exact/number.hpp"
 
 namespace exact::modular {
 
 // x mod m, from 0 to m - 1, for m > 0 below 2^63.
 [[nodiscard]] std::uint64_t residue(const Integer& x, std::uint64_t m);
+
+// x itself when |x| < bound (bound ≤ 2^62), else nothing.
+[[nodiscard]] std::optional<std::int64_t> small(const Integer& x, std::int64_t bound);
+
+// m's entries row by row when each is an integer x with |x| < bound
+// (bound ≤ 2^62), else nothing.
+[[nodiscard]] std::optional<std::vector<std::int64_t>> integerWords(const Matrix& m,
+                                                                    std::int64_t bound);
 
 // x = x·factor + addend.
 void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend);

@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "exact/crt.hpp"
 
@@ -25,6 +27,51 @@ std::uint64_t residue(const Integer& x, std::uint64_t m) {
         mpz_export(&word, nullptr, -1, sizeof word, 0, 0, q.get_mpz_t());
         return word;
     }
+}
+
+std::optional<std::int64_t> small(const Integer& x, std::int64_t bound) {
+    if constexpr (kLongIsWord) {
+        if (mpz_fits_slong_p(x.get_mpz_t()) == 0) return std::nullopt;
+        const long v = mpz_get_si(x.get_mpz_t());
+        if (v <= -bound || v >= bound) return std::nullopt;
+        return static_cast<std::int64_t>(v);
+    } else {
+        const Integer most = fromWord(static_cast<std::uint64_t>(bound));
+        if (x <= -most || x >= most) return std::nullopt;
+        return static_cast<std::int64_t>(residue(x + most, 2 * static_cast<std::uint64_t>(bound))) -
+               bound;
+    }
+}
+
+// Straight from the limbs where a limb holds a word: most matrices are of
+// small integers, and this is most of the work of a small one.
+std::optional<std::vector<std::int64_t>> integerWords(const Matrix& m, std::int64_t bound) {
+    std::vector<std::int64_t> words;
+    words.reserve(static_cast<std::size_t>(m.order()) * static_cast<std::size_t>(m.order()));
+    for (int i = 1; i <= m.order(); ++i) {
+        for (int j = 1; j <= m.order(); ++j) {
+            const mpq_srcptr q = m(i, j).get_mpq_t();
+            const __mpz_struct& den = *mpq_denref(q);
+            if (den._mp_size != 1 || den._mp_d[0] != 1) return std::nullopt;
+            if constexpr (sizeof(mp_limb_t) >= sizeof(std::uint64_t)) {
+                const __mpz_struct& num = *mpq_numref(q);
+                if (num._mp_size == 0) {
+                    words.push_back(0);
+                    continue;
+                }
+                if (num._mp_size > 1 || num._mp_size < -1 ||
+                    num._mp_d[0] >= static_cast<mp_limb_t>(bound))
+                    return std::nullopt;
+                const auto x = static_cast<std::int64_t>(num._mp_d[0]);
+                words.push_back(num._mp_size > 0 ? x : -x);
+            } else {
+                const auto x = small(numeratorOf(m(i, j)), bound);
+                if (!x) return std::nullopt;
+                words.push_back(*x);
+            }
+        }
+    }
+    return words;
 }
 
 void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace exact {
 namespace {
@@ -159,12 +160,49 @@ std::size_t integerBytes(double bits) noexcept {
     return saturated(bytesOf(bits));
 }
 
-Footprint footprint(const Matrix& m) {
-    if (m.order() < 1) return {0, 0};
-    const Bounds b = boundsOf(m);
-    const auto n = static_cast<double>(m.order());
+namespace {
+
+Footprint footprintOf(const Bounds& b, int order) {
+    if (order < 1) return {0, 0};
+    const auto n = static_cast<double>(order);
     const double shared = leftGridBytes(b, n) + commonBytes(b, n);
     return {saturated(shared), saturated(shared + solveOnlyBytes(b, n))};
+}
+
+}  // namespace
+
+Footprint footprint(const Matrix& m) {
+    if (m.order() < 1) return {0, 0};
+    return footprintOf(boundsOf(m), m.order());
+}
+
+MinorsAndFootprint minorsAndFootprint(const Matrix& m) {
+    Bounds b = boundsOf(m);
+    const Footprint f = footprintOf(b, m.order());
+    return {.minorBits = std::move(b.minor), .footprint = f};
+}
+
+MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words, std::size_t n) {
+    // The norms' squares straight from the entries, as doubles: n·2^-53 off
+    // at most, well within the bit added below.
+    std::vector<double> rowSquares(n, 0.0), columnSquares(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            const auto x = static_cast<double>(words[i * n + j]);
+            rowSquares[i] += x * x;
+            columnSquares[j] += x * x;
+        }
+    }
+    const auto bitsOf = [](std::vector<double>& squares) {
+        for (double& s : squares) s = s < 1 ? 0 : std::log2(s) / 2;
+        return largestSums(std::move(squares));
+    };
+    const std::vector<double> byRows = bitsOf(rowSquares), byColumns = bitsOf(columnSquares);
+    Bounds b{.minor = {}, .scale = std::vector<double>(n, 0.0), .scaleSum = 0};
+    for (std::size_t k = 0; k < byRows.size(); ++k)
+        b.minor.push_back(std::min(byRows[k], byColumns[k]) + 1);
+    const Footprint f = footprintOf(b, static_cast<int>(n));
+    return {.minorBits = std::move(b.minor), .footprint = f};
 }
 
 std::size_t roomInMemory(std::size_t memoryBound) noexcept {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "exact/matrix.hpp"
@@ -34,6 +35,18 @@ struct Footprint {
     std::size_t solve;        // solve(m), its adjugate and inverse included
 };
 [[nodiscard]] Footprint footprint(const Matrix& m);
+
+// Both of the above from one pass over m's entries, for a caller that
+// needs both.
+struct MinorsAndFootprint {
+    std::vector<double> minorBits;
+    Footprint footprint;
+};
+[[nodiscard]] MinorsAndFootprint minorsAndFootprint(const Matrix& m);
+// The same for an integer matrix of order n given as words, row by row,
+// without a big number: a fraction of the time on small orders.
+[[nodiscard]] MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words,
+                                                    std::size_t n);
 
 // Of memoryBound, the bytes the process may still claim, what a calculation
 // may use: less a reserve for everything not counted and a share for the

@@ -32,6 +32,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -60,21 +61,31 @@ constexpr std::int64_t kWordEntry = std::int64_t{1} << 61;
 // B = D·A row by row, and the row scales of D.
 struct Scaled {
     std::size_t n = 0;
-    std::vector<Integer> cells;
+    std::vector<Integer> cells;  // empty when words holds them
     std::vector<Integer> scales;
-    std::vector<std::int64_t> words;  // the cells again when each is a word; else empty
+    std::vector<std::int64_t> words;  // the cells when each is a word; else empty
 };
 
 std::vector<std::int64_t> asWords(const std::vector<Integer>& cells) {
     std::vector<std::int64_t> words;
     words.reserve(cells.size());
-    const Integer least = -fromWord(kWordEntry), most = fromWord(kWordEntry);
     for (const Integer& x : cells) {
-        if (x <= least || x >= most) return {};
-        const std::uint64_t r = modular::residue(x + most, 2 * kWordEntry);
-        words.push_back(static_cast<std::int64_t>(r) - kWordEntry);
+        const auto w = modular::small(x, kWordEntry);
+        if (!w) return {};
+        words.push_back(*w);
     }
     return words;
+}
+
+// B when A's entries are all integers and words: A itself, as words alone.
+std::optional<Scaled> wordRows(const Matrix& m) {
+    auto words = modular::integerWords(m, kWordEntry);
+    if (!words) return std::nullopt;
+    const auto n = static_cast<std::size_t>(m.order());
+    return Scaled{.n = n,
+                  .cells = {},
+                  .scales = std::vector<Integer>(n, Integer{1}),
+                  .words = std::move(*words)};
 }
 
 Scaled scaledRows(const Matrix& m) {
@@ -98,7 +109,7 @@ Scaled scaledRows(const Matrix& m) {
 
 // B modulo p, each residue from 0 to p - 1.
 void reduce(const Scaled& b, Word p, std::vector<Word>& out) {
-    out.resize(b.cells.size());
+    out.resize(b.n * b.n);
     if (b.words.empty()) {
         for (std::size_t k = 0; k < out.size(); ++k)
             out[k] = static_cast<Word>(modular::residue(b.cells[k], p));
@@ -106,7 +117,8 @@ void reduce(const Scaled& b, Word p, std::vector<Word>& out) {
     }
     for (std::size_t k = 0; k < out.size(); ++k) {
         const std::int64_t x = b.words[k];
-        const auto r = static_cast<Word>(static_cast<std::uint64_t>(x < 0 ? -x : x) % p);
+        const auto a = static_cast<std::uint64_t>(x < 0 ? -x : x);
+        const auto r = static_cast<Word>(a < p ? a : a % p);  // no division for small entries
         out[k] = x >= 0 || r == 0 ? r : p - r;
     }
 }
@@ -302,8 +314,22 @@ std::size_t primesFor(double bits) {
     return static_cast<std::size_t>(std::ceil((bits + 2) / modular::kBitsPerPrime));
 }
 
-unsigned threadsOf(const Options& options) {
+// Below this many products modulo the primes, about 5 ms of work, a
+// helper thread costs more to start than it takes over: at order 60 the
+// solve on two threads took 1.07 times as long as on one (bench_flint).
+constexpr double kWorkForThreads = 1 << 22;
+
+// The threads for `products` products modulo the primes in all.
+unsigned threadsOf(const Options& options, double products) {
+    if (products < kWorkForThreads) return 1;
     return options.threads != 0 ? options.threads : sys::usableCpus();
+}
+
+// The products of one elimination modulo a prime: n³/3 for the
+// determinant, n³ for the adjugate as well.
+double productsPerPrime(std::size_t n, bool adjugate) {
+    const auto cube = static_cast<double>(n) * static_cast<double>(n) * static_cast<double>(n);
+    return adjugate ? cube : cube / 3;
 }
 
 // Bareiss's footprint with the residues: its grid already counts B, the
@@ -423,12 +449,17 @@ std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<d
 std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Rational{0};
-    const std::vector<double> bits = minorBits(m);
+    std::optional<Scaled> words = wordRows(m);
+    const MinorsAndFootprint bounds =
+        words ? minorsAndFootprint(words->words, n) : minorsAndFootprint(m);
+    const std::vector<double>& bits = bounds.minorBits;
     const std::size_t count = primesFor(bits[n]);
-    const unsigned threads = threadsOf(options);
-    if (!fits(footprint(m).determinant, n, threads + 1, options.memoryBound)) return std::nullopt;
+    const unsigned threads =
+        threadsOf(options, static_cast<double>(count) * productsPerPrime(n, false));
+    if (!fits(bounds.footprint.determinant, n, threads + 1, options.memoryBound))
+        return std::nullopt;
     Watch watch{options.progress, static_cast<double>(count)};
-    const Scaled b = scaledRows(m);
+    const Scaled b = words ? std::move(*words) : scaledRows(m);
     std::optional<Integer> det =
         determinantByDivisor(b, bits, threads, watch, static_cast<double>(count));
     if (!det) {
@@ -444,16 +475,20 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
 std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Solution{0, std::nullopt};
-    const std::vector<double> bits = minorBits(m);
+    std::optional<Scaled> words = wordRows(m);
+    const MinorsAndFootprint bounds =
+        words ? minorsAndFootprint(words->words, n) : minorsAndFootprint(m);
+    const std::vector<double>& bits = bounds.minorBits;
     const std::size_t forAdjugate = primesFor(bits[n - 1]);
     const std::size_t count = std::max(primesFor(bits[n]), forAdjugate);
-    const unsigned threads = threadsOf(options);
-    if (!fits(footprint(m).solve, n, threads + forAdjugate + 1, options.memoryBound))
+    const unsigned threads =
+        threadsOf(options, static_cast<double>(count) * productsPerPrime(n, true));
+    if (!fits(bounds.footprint.solve, n, threads + forAdjugate + 1, options.memoryBound))
         return std::nullopt;
     // Putting the adjugate together takes about as long as a third of the primes.
     const double rebuilding = static_cast<double>(count) / 3;
     Watch watch{options.progress, static_cast<double>(count) + rebuilding};
-    const Scaled b = scaledRows(m);
+    const Scaled b = words ? std::move(*words) : scaledRows(m);
     Run run{b, true, threads, watch};
     run.take(count);
     const Integer det = run.determinant();

@@ -12,32 +12,27 @@
 namespace exact::modular {
 namespace {
 
-// B's LU factors modulo p, ready to solve B·x = r modulo p many times: L's
-// and U's entries in Montgomery's form, so that each product with a plain
-// residue comes out plain.
+// B's LU factors modulo p, ready to solve B·x = r modulo p many times,
+// each entry of x one sum of products (Field::dot) with a row of L or U.
 class Factors {
 public:
     Factors(const Field& f, std::vector<Word> a, std::size_t n)
         : f_(f), n_(n), determinant_(determinantModulo(f, a, n, &swaps_)) {
         if (determinant_ == 0) return;
-        for (Word& x : a) x = f.in(x);
         lu_ = std::move(a);
-        for (std::size_t i = 0; i < n; ++i) inverses_.push_back(f.inverse(lu_[i * n + i]));
+        for (std::size_t i = 0; i < n; ++i)
+            inverses_.push_back(f.prepare(f.plainInverse(lu_[i * n + i])));
     }
     [[nodiscard]] Word determinant() const noexcept { return determinant_; }
 
     // r becomes B⁻¹·r modulo p.
     void solve(std::vector<Word>& r) const noexcept {
         for (std::size_t k = 0; k < n_; ++k) std::swap(r[k], r[swaps_[k]]);
-        for (std::size_t i = 0; i < n_; ++i) {
-            const Word* row = &lu_[i * n_];
-            for (std::size_t j = 0; j < i; ++j) r[i] = f_.subtract(r[i], f_.multiply(row[j], r[j]));
-        }
+        for (std::size_t i = 0; i < n_; ++i)
+            r[i] = f_.subtract(r[i], f_.dot(&lu_[i * n_], r.data(), i));
         for (std::size_t i = n_; i-- > 0;) {
-            const Word* row = &lu_[i * n_];
-            for (std::size_t j = i + 1; j < n_; ++j)
-                r[i] = f_.subtract(r[i], f_.multiply(row[j], r[j]));
-            r[i] = f_.multiply(inverses_[i], r[i]);
+            const Word sum = f_.dot(&lu_[i * n_ + i + 1], &r[i + 1], n_ - i - 1);
+            r[i] = f_.multiply(inverses_[i], f_.subtract(r[i], sum));
         }
     }
 
@@ -47,7 +42,7 @@ private:
     std::vector<std::size_t> swaps_;
     Word determinant_;
     std::vector<Word> lu_;
-    std::vector<Word> inverses_;
+    std::vector<Field::Prepared> inverses_;
 };
 
 Word residueOf(std::int64_t x, Word p) noexcept {

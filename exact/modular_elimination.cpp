@@ -23,14 +23,6 @@ std::size_t pivotInto(std::vector<Word>& a, std::size_t n, std::size_t k) {
     return n;
 }
 
-// Row -= factor·pivotRow over columns from..n-1, all plain residues.
-void subtractRow(const Field& f, Word* row, const Word* pivotRow, Word factor, std::size_t from,
-                 std::size_t n) noexcept {
-    const Field::Prepared prepared = f.prepare(factor);
-    for (std::size_t j = from; j < n; ++j)
-        row[j] = f.subtract(row[j], f.multiply(prepared, pivotRow[j]));
-}
-
 // The product of the pivots as elimination finds them, with the sign of
 // the row swaps: the determinant modulo p.
 class PivotProduct {
@@ -50,23 +42,32 @@ private:
 
 }  // namespace
 
+// Crout's order: step k first finishes column k from the diagonal down and
+// row k right of it, each entry its own sum of products with the earlier
+// columns of L and rows of U (Field::dot), so that every entry is reduced
+// once rather than after each step. U is kept by columns as well, so that
+// both of a sum's rows lie in consecutive words.
 Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n,
                        std::vector<std::size_t>* swappedWith) {
     PivotProduct det{f};
     if (swappedWith != nullptr) swappedWith->resize(n);
+    std::vector<Word> uByColumns(n * n);
     for (std::size_t k = 0; k < n; ++k) {
+        const Word* uColumnK = &uByColumns[k * n];
+        for (std::size_t i = k; i < n; ++i)
+            a[i * n + k] = f.subtract(a[i * n + k], f.dot(&a[i * n], uColumnK, k));
         const std::size_t r = pivotInto(a, n, k);
         if (r == n) return 0;
         if (swappedWith != nullptr) (*swappedWith)[k] = r;
-        const Word pivot = a[k * n + k];
-        det.take(pivot, r != k);
-        const Field::Prepared inverse = f.prepare(f.out(f.inverse(f.in(pivot))));
-        for (std::size_t i = k + 1; i < n; ++i) {
-            Word* row = &a[i * n];
-            if (row[k] == 0) continue;
-            row[k] = f.multiply(inverse, row[k]);
-            subtractRow(f, row, &a[k * n], row[k], k + 1, n);
+        Word* rowK = &a[k * n];
+        det.take(rowK[k], r != k);
+        uByColumns[k * n + k] = rowK[k];
+        for (std::size_t j = k + 1; j < n; ++j) {
+            rowK[j] = f.subtract(rowK[j], f.dot(rowK, &uByColumns[j * n], k));
+            uByColumns[j * n + k] = rowK[j];
         }
+        const Field::Prepared inverse = f.prepare(f.plainInverse(rowK[k]));
+        for (std::size_t i = k + 1; i < n; ++i) a[i * n + k] = f.multiply(inverse, a[i * n + k]);
     }
     return det.value();
 }
@@ -77,40 +78,62 @@ void swapColumns(std::vector<Word>& a, std::size_t n, std::size_t c, std::size_t
     for (std::size_t i = 0; i < n; ++i) std::swap(a[i * n + c], a[i * n + d]);
 }
 
-// Column k of the inverse replaces column k of the matrix as row k, scaled
-// to its pivot 1, is cleared from every other row (the pivot's place
-// standing for the identity's column).
-void clearColumn(const Field& f, std::vector<Word>& a, std::size_t n, std::size_t k) noexcept {
-    Word* pivotRow = &a[k * n];
-    const Field::Prepared inverse = f.prepare(f.out(f.inverse(f.in(pivotRow[k]))));
-    pivotRow[k] = 1;
-    for (std::size_t j = 0; j < n; ++j) pivotRow[j] = f.multiply(inverse, pivotRow[j]);
-    for (std::size_t i = 0; i < n; ++i) {
-        Word* row = &a[i * n];
-        if (i == k || row[k] == 0) continue;
-        const Word factor = row[k];
-        row[k] = 0;
-        subtractRow(f, row, pivotRow, factor, 0, n);
+// L⁻¹ column by column ([j·n + i] holds row i of column j) from the unit
+// lower triangle of lu: column j solves L·x = e_j from row j down.
+std::vector<Word> lowerInverseByColumns(const Field& f, const std::vector<Word>& lu,
+                                        std::size_t n) {
+    std::vector<Word> x(n * n, 0);
+    for (std::size_t j = 0; j < n; ++j) {
+        Word* column = &x[j * n];
+        column[j] = 1;
+        for (std::size_t i = j + 1; i < n; ++i)
+            column[i] = f.subtract(0, f.dot(&lu[i * n + j], &column[j], i - j));
     }
+    return x;
+}
+
+// U⁻¹ row by row from the upper triangle of lu: column j solves U·y = e_j
+// from row j up, and is then laid out along the rows.
+std::vector<Word> upperInverseByRows(const Field& f, const std::vector<Word>& lu, std::size_t n) {
+    std::vector<Field::Prepared> inverses;
+    inverses.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        inverses.push_back(f.prepare(f.plainInverse(lu[i * n + i])));
+    std::vector<Word> column(n), y(n * n, 0);
+    for (std::size_t j = 0; j < n; ++j) {
+        column[j] = inverses[j].factor;
+        for (std::size_t i = j; i-- > 0;) {
+            const Word sum = f.dot(&lu[i * n + i + 1], &column[i + 1], j - i);
+            column[i] = f.multiply(inverses[i], f.subtract(0, sum));
+        }
+        for (std::size_t i = 0; i <= j; ++i) y[i * n + j] = column[i];
+    }
+    return y;
 }
 
 }  // namespace
 
+// P·A = L·U by determinantModulo, then A⁻¹ = U⁻¹·L⁻¹·P, every entry of
+// each factor and of the product one sum of products (Field::dot); P's
+// row swaps come back as column swaps, in the reverse order.
 Word adjugateModulo(const Field& f, std::vector<Word>& a, std::size_t n) {
-    PivotProduct det{f};
-    std::vector<std::size_t> swappedWith(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        swappedWith[k] = pivotInto(a, n, k);
-        if (swappedWith[k] == n) return 0;
-        det.take(a[k * n + k], swappedWith[k] != k);
-        clearColumn(f, a, n, k);
+    std::vector<std::size_t> swappedWith;
+    const Word det = determinantModulo(f, a, n, &swappedWith);
+    if (det == 0) return 0;
+    const std::vector<Word> lower = lowerInverseByColumns(f, a, n);
+    const std::vector<Word> upper = upperInverseByRows(f, a, n);
+    const Field::Prepared scale = f.prepare(det);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::size_t from = std::max(i, j);
+            a[i * n + j] =
+                f.multiply(scale, f.dot(&upper[i * n + from], &lower[j * n + from], n - from));
+        }
     }
     for (std::size_t k = n; k-- > 0;) {
         if (swappedWith[k] != k) swapColumns(a, n, k, swappedWith[k]);
     }
-    const Word scale = f.in(det.value());
-    for (Word& x : a) x = f.multiply(x, scale);
-    return det.value();
+    return det;
 }
 
 }  // namespace exact::modular

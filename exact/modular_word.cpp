@@ -2,7 +2,9 @@
 #include "exact/modular_word.hpp"
 
 #include <array>
+#include <cstdint>
 #include <new>
+#include <type_traits>
 
 namespace exact::modular {
 namespace {
@@ -58,6 +60,7 @@ Field::Field(Word prime) noexcept : p_(prime), negInverse_(negatedInverse(prime)
     rModP_ = static_cast<Word>(0 - p_) % p_;
     rSquared_ = rModP_;
     for (int i = 0; i < kWordBits; ++i) rSquared_ = twice(rSquared_, p_);
+    rCubed_ = multiply(rSquared_, rSquared_);
 }
 
 Word Field::power(Word a, Word exponent) const noexcept {
@@ -69,12 +72,49 @@ Word Field::power(Word a, Word exponent) const noexcept {
     return result;
 }
 
-// Fermat: a^(p-2) = 1/a; a few dozen products, once per pivot.
-Word Field::inverse(Word a) const noexcept {
-    return power(a, p_ - 2);
+// The extended Euclidean algorithm on p and x: each remainder r_i ≡ t_i·x
+// (mod p), and the last non-zero one is 1. About twice as fast as Fermat's
+// x^(p-2), whose products depend each on the one before.
+Word Field::plainInverse(Word x) const noexcept {
+    using Signed = std::make_signed_t<Word>;
+    Word r0 = p_, r1 = x;
+    Signed t0 = 0, t1 = 1;  // |t_i| ≤ p
+    while (r1 != 0) {
+        const Word q = r0 / r1;
+        const Word r2 = r0 - q * r1;
+        r0 = r1;
+        r1 = r2;
+        const Signed t2 = t0 - static_cast<Signed>(q) * t1;
+        t0 = t1;
+        t1 = t2;
+    }
+    return t0 < 0 ? static_cast<Word>(t0 + static_cast<Signed>(p_)) : static_cast<Word>(t0);
 }
 
+// a = x·R: 1/a = 1/(x·R), and R³/(x·R) read in Montgomery's form is 1/x.
+Word Field::inverse(Word a) const noexcept {
+    return multiply(plainInverse(a), rCubed_);
+}
+
+// The first primes below 2^62, as 2^62 less each: the search below finds
+// the same ones (a test checks it), but a calculation on a small matrix
+// would spend as long finding its primes as using them.
+constexpr std::array<std::uint64_t, 32> kFirstBelow62{
+    57,  87,  117, 143, 153, 167, 171, 195, 203, 273, 287, 317, 443, 483,  495,  575,
+    581, 603, 633, 663, 765, 773, 777, 791, 813, 831, 923, 981, 993, 1001, 1007, 1017};
+
 Word Primes::next() {
+    if constexpr (kPrimeBits == 62) {
+        if (known_ < kFirstBelow62.size()) {
+            const Word p = (Word{1} << kPrimeBits) - kFirstBelow62[known_++];
+            candidate_ = p - 2;
+            return p;
+        }
+    }
+    return search();
+}
+
+Word Primes::search() {
     constexpr Word kLeast = Word{1} << (kPrimeBits - 1);
     while (candidate_ > kLeast) {
         const Word n = candidate_;

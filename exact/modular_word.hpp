@@ -11,6 +11,7 @@
 // the answers do not: they are reconstructed from enough primes to be exact.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -62,7 +63,26 @@ public:
         const Word r = static_cast<Word>(f.factor * x - q * p_);
         return r >= p_ ? r - p_ : r;
     }
+    // x[0]·y[0] + ... + x[len-1]·y[len-1] mod p, for plain residues: the
+    // products are summed in a double word and reduced once at the end,
+    // which makes a long sum about one multiplication a term. Every 8
+    // terms the high word is brought below p (it is below 8p, as p > R/8),
+    // which leaves the sum below p·R and room for 8 more products (each
+    // below p² < R²/16) before R².
+    [[nodiscard]] Word dot(const Word* x, const Word* y, std::size_t len) const noexcept {
+        Wide sum = 0;
+        for (std::size_t m = 0; m < len;) {
+            const std::size_t end = len - m < 8 ? len : m + 8;
+            for (; m < end; ++m) sum += Wide{x[m]} * y[m];
+            sum = (Wide{belowP(static_cast<Word>(sum >> kWordBits))} << kWordBits) |
+                  static_cast<Word>(sum);
+        }
+        // reduce() leaves sum/R; R²/R brings it back.
+        return multiply(reduce(sum), rSquared_);
+    }
     [[nodiscard]] Word inverse(Word a) const noexcept;  // a is not 0
+    // 1/x for a plain residue x, not 0, as a plain residue.
+    [[nodiscard]] Word plainInverse(Word x) const noexcept;
     [[nodiscard]] Word power(Word a, Word exponent) const noexcept;
     // A residue below p, to and from Montgomery's form.
     [[nodiscard]] Word in(Word x) const noexcept { return multiply(x, rSquared_); }
@@ -70,6 +90,12 @@ public:
     [[nodiscard]] Word one() const noexcept { return rModP_; }
 
 private:
+    // x mod p for x < 8p.
+    [[nodiscard]] Word belowP(Word x) const noexcept {
+        if (x >= 4 * p_) x -= 4 * p_;
+        if (x >= 2 * p_) x -= 2 * p_;
+        return x >= p_ ? x - p_ : x;
+    }
     [[nodiscard]] Word reduce(Wide t) const noexcept {
         const Word m = static_cast<Word>(t) * negInverse_;
         const auto u = static_cast<Word>((t + Wide{m} * p_) >> kWordBits);
@@ -80,6 +106,7 @@ private:
     Word negInverse_;  // -1/p modulo R
     Word rModP_;       // R mod p: 1 in Montgomery's form
     Word rSquared_;    // R² mod p
+    Word rCubed_;      // R³ mod p
 };
 
 // The k-th prime below 2^kPrimeBits, counting down from k = 0; the same
@@ -88,9 +115,13 @@ private:
 class Primes {
 public:
     [[nodiscard]] Word next();
+    // The next prime as found by testing the candidates from where the
+    // last one ended; next() takes the first ones from a table instead.
+    [[nodiscard]] Word search();
 
 private:
     Word candidate_ = (Word{1} << kPrimeBits) - 1;
+    std::size_t known_ = 0;  // primes taken from the table
 };
 
 }  // namespace exact::modular

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exact/estimate.hpp"
@@ -91,6 +92,74 @@ TEST(ModularEngine, AgreesOnEntriesBeyondAWordAndAtItsEdge) {
     for (const unsigned bits : {60u, 61u, 62u, 63u, 64u, 200u}) {
         expectSameAsBareiss(wideMatrix(5, random, bits), 2, std::to_string(bits) + "-bit entries");
         expectSameAsBareiss(wideMatrix(23, random, bits), 1, std::to_string(bits) + "-bit entries");
+    }
+}
+
+// The table of first primes and the search behind it give the same list,
+// on through the table's end: a wrong or missing entry would still pass
+// every agreement test below, only with other primes.
+TEST(ModularPrimes, TableAgreesWithTheSearchAndGoesOnPastIt) {
+    modular::Primes table, searched;
+    for (int k = 0; k < 40; ++k) {
+        const modular::Word p = table.next();
+        EXPECT_EQ(p, searched.search()) << "prime " << k;
+        EXPECT_LT(p, modular::Word{1} << modular::kPrimeBits);
+        EXPECT_GT(p, modular::Word{1} << (modular::kPrimeBits - 1));
+    }
+}
+
+// Field::dot against a product at a time, at the words' worst (every
+// residue p - 1, so the double word comes nearest to overflowing between
+// its reductions) and on residues spread over the field, for lengths
+// around its steps of 8.
+TEST(ModularField, DotAgreesWithOneProductAtATime) {
+    modular::Primes primes;
+    std::mt19937_64 random(5);
+    for (int k = 0; k < 3; ++k) {
+        const modular::Field f{primes.next()};
+        const modular::Word p = f.prime();
+        for (const std::size_t len : {0, 1, 7, 8, 9, 16, 17, 100, 401}) {
+            std::vector<modular::Word> top(len, p - 1), x(len), y(len);
+            for (std::size_t m = 0; m < len; ++m) {
+                x[m] = static_cast<modular::Word>(random() % p);
+                y[m] = static_cast<modular::Word>(random() % p);
+            }
+            for (const auto& [u, v] : {std::pair{top, top}, std::pair{x, y}}) {
+                modular::Word expected = 0;
+                for (std::size_t m = 0; m < len; ++m)
+                    expected = f.add(expected, f.out(f.multiply(f.in(u[m]), f.in(v[m]))));
+                EXPECT_EQ(f.dot(u.data(), v.data(), len), expected) << "length " << len;
+            }
+        }
+    }
+}
+
+// The bounds an integer matrix of words gets without big numbers are the
+// general ones: the same Hadamard bound on every k-minor, and the same
+// footprint, for small entries and for entries near a word's edge.
+TEST(ModularBounds, WordsGiveTheGeneralBounds) {
+    std::mt19937_64 random(8);
+    for (const auto& [n, largest] : std::vector<std::pair<int, std::int64_t>>{
+             {1, 9}, {3, 0}, {7, 9}, {30, 1000}, {12, std::int64_t{1} << 60}}) {
+        Matrix m{n};
+        std::vector<std::int64_t> words;
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) {
+                const auto span = static_cast<std::uint64_t>(2 * largest + 1);
+                const std::int64_t x = static_cast<std::int64_t>(random() % span) - largest;
+                words.push_back(x);
+                m(i, j) = Rational{Integer{std::to_string(x)}};
+            }
+        }
+        const MinorsAndFootprint general = minorsAndFootprint(m);
+        const MinorsAndFootprint fast = minorsAndFootprint(words, static_cast<std::size_t>(n));
+        ASSERT_EQ(fast.minorBits.size(), general.minorBits.size());
+        for (std::size_t k = 0; k < fast.minorBits.size(); ++k)
+            EXPECT_NEAR(fast.minorBits[k], general.minorBits[k], 1e-6) << n << " minor " << k;
+        EXPECT_NEAR(static_cast<double>(fast.footprint.solve),
+                    static_cast<double>(general.footprint.solve),
+                    1e-3 * static_cast<double>(general.footprint.solve))
+            << n;
     }
 }
 
