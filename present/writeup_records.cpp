@@ -198,8 +198,9 @@ void writeCofactorInverse(Writeup& doc, const exact::CofactorSteps& steps) {
     writeCofactorMatrix(doc, steps);
 }
 
-// "a \cdot b \cdot c", or "+ 12" after the first term: one product of
-// Sarrus's rule written by `write`, with the sign it takes in the sum.
+// The six products of Sarrus's rule with their signs, each written by
+// `write`, told whether it stands first with nothing in front, where a
+// value needs no parentheses.
 template <class Write>
 std::string sarrusSum(const exact::SarrusSteps& steps, Write write) {
     std::string out;
@@ -208,7 +209,7 @@ std::string sarrusSum(const exact::SarrusSteps& steps, Write write) {
             out += p.negative ? " - " : " + ";
         else if (p.negative)
             out += "-";
-        out += write(p);
+        out += write(p, &p == &steps.products.front() && !p.negative);
     }
     return out;
 }
@@ -301,14 +302,14 @@ void writeSarrus(Writeup& doc, const exact::SarrusSteps& steps) {
         for (int j = 1; j <= 5; ++j) drawn(i, j) = steps.matrix(i, (j - 1) % 3 + 1);
     doc.display(math::block(drawn, 3));
     Display d{.lines = {}, .aligned = true};
-    d.lines.push_back("\\det A &= " + sarrusSum(steps, [](const exact::SarrusProduct& p) {
+    d.lines.push_back("\\det A &= " + sarrusSum(steps, [](const exact::SarrusProduct& p, bool) {
                           std::string product;
                           for (const exact::Rational& f : p.factors)
                               product += (product.empty() ? "" : " \\cdot ") + math::factor(f);
                           return product;
                       }));
-    d.lines.push_back("&= " + sarrusSum(steps, [](const exact::SarrusProduct& p) {
-                          return math::factor(p.value);
+    d.lines.push_back("&= " + sarrusSum(steps, [](const exact::SarrusProduct& p, bool alone) {
+                          return alone ? math::number(p.value) : math::factor(p.value);
                       }));
     d.lines.push_back("&= " + math::number(steps.determinant));
     doc.display(d);
