@@ -96,9 +96,10 @@ void WriteupRun::lay(const exact::Matrix& m, std::size_t memoryBound, console::P
     }
 }
 
-// The check is judged against the cofactor working, which also gives the
-// results; the row method's working, when asked for, is a record of its own,
-// as in the text.
+// The check is judged against the cofactor working along the line asked
+// for, which also gives the results and, after Sarrus's rule, the
+// cofactors; the row method's working, when asked for, is a record of its
+// own, as in the text.
 void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answers,
                             std::size_t memoryBound, console::Prompter& prompter) {
     present::writeSource(doc_, ++sections_, m);
