@@ -121,10 +121,16 @@ private:
     Display lines_{.lines = {}, .aligned = true};
 };
 
+// "row 1", "column 2": the line an expansion follows.
+std::string lineName(exact::ExpansionLine along) {
+    return (along.kind == exact::ExpansionLine::Kind::row ? "row " : "column ") +
+           std::to_string(along.index);
+}
+
 void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
-    doc.sentence(
-        "The determinant by cofactors along row 1. Each cofactor is its minor, the determinant "
-        "of A without the cofactor's row and column, with the sign of its place:");
+    doc.sentence("The determinant by cofactors along " + lineName(steps.along) +
+                 ". Each cofactor is its minor, the determinant of A without the cofactor's row "
+                 "and column, with the sign of its place:");
     doc.display("C_{ij} = (-1)^{i+j} M_{ij}");
     if (steps.order == 1) {
         doc.sentence("A matrix of order 1 is its own determinant:");
@@ -139,8 +145,8 @@ void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
     for (std::size_t j = 0; j < steps.firstRow.size(); ++j) {
         const std::string_view plus = j == 0 ? "" : " + ";
         const std::string factor = math::factor(steps.rowOne[j]);
-        sum += std::string{plus} + factor + " \\cdot " +
-               math::indexed("C", 1, static_cast<int>(j) + 1);
+        const Cofactor& c = steps.firstRow[j];
+        sum += std::string{plus} + factor + " \\cdot " + math::indexed("C", c.row, c.column);
         products += std::string{plus} + factor + " \\cdot " + math::factor(steps.firstRow[j].value);
     }
     Working working{doc};
@@ -148,6 +154,29 @@ void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
     for (const Cofactor& c : steps.firstRow) working.cofactor(c);
     working.line("\\det A &= " + products + " = " + math::number(steps.result.determinant));
     working.flush();
+}
+
+// What the cofactors not on the expanded line are called: the rows after
+// the first, or, along any other line, simply the others.
+std::string otherCofactorsSentence(const exact::CofactorSteps& steps) {
+    const int n = steps.order;
+    if (steps.along.kind != exact::ExpansionLine::Kind::row || steps.along.index != 1)
+        return "The other cofactors:";
+    return n == 2 ? std::string{"The cofactors of row 2:"}
+                  : "The cofactors of rows 2 to " + std::to_string(n) + ":";
+}
+
+// The cofactor matrix, then how the adjugate and the inverse come from it.
+void writeCofactorMatrix(Writeup& doc, const exact::CofactorSteps& steps) {
+    doc.sentence("The cofactor matrix holds each cofactor in its own row and column:");
+    doc.matrixColumns(steps.order);
+    doc.display("C = " + math::matrix(*steps.cofactors, "pmatrix"));
+    doc.sentence(
+        "The adjugate is the transpose of the cofactor matrix, and the inverse is the adjugate "
+        "divided by the determinant:");
+    doc.display(
+        "\\operatorname{adj}(A) = C^{T}, \\qquad A^{-1} = \\frac{1}{\\det "
+        "A}\\operatorname{adj}(A)");
 }
 
 // The other cofactors and their matrix; the results then give adj(A) and A^{-1}.
@@ -161,21 +190,28 @@ void writeCofactorInverse(Writeup& doc, const exact::CofactorSteps& steps) {
         working.cofactor(steps.firstRow.front());
         working.flush();
     } else {
-        doc.sentence(n == 2 ? std::string{"The cofactors of row 2:"}
-                            : "The cofactors of rows 2 to " + std::to_string(n) + ":");
+        doc.sentence(otherCofactorsSentence(steps));
         Working working{doc};
         for (const Cofactor& c : steps.otherRows) working.cofactor(c);
         working.flush();
     }
-    doc.sentence("The cofactor matrix holds each cofactor in its own row and column:");
-    doc.matrixColumns(n);
-    doc.display("C = " + math::matrix(*steps.cofactors, "pmatrix"));
-    doc.sentence(
-        "The adjugate is the transpose of the cofactor matrix, and the inverse is the adjugate "
-        "divided by the determinant:");
-    doc.display(
-        "\\operatorname{adj}(A) = C^{T}, \\qquad A^{-1} = \\frac{1}{\\det "
-        "A}\\operatorname{adj}(A)");
+    writeCofactorMatrix(doc, steps);
+}
+
+// The six products of Sarrus's rule with their signs, each written by
+// `write`, told whether it stands first with nothing in front, where a
+// value needs no parentheses.
+template <class Write>
+std::string sarrusSum(const exact::SarrusSteps& steps, Write write) {
+    std::string out;
+    for (const exact::SarrusProduct& p : steps.products) {
+        if (!out.empty())
+            out += p.negative ? " - " : " + ";
+        else if (p.negative)
+            out += "-";
+        out += write(p, &p == &steps.products.front() && !p.negative);
+    }
+    return out;
 }
 
 // About how many lines the text steps would take, which the note gives.
@@ -255,6 +291,52 @@ void writeRowSteps(Writeup& doc, const exact::RowSteps& steps) {
         doc.display("[A \\mid I] = " + math::block(*steps.start, n));
     for (const exact::PivotColumn& column : steps.columns) writeColumn(doc, column, steps);
     if (!steps.columns.empty() && steps.columns.back().pivotRow) writeRowDeterminant(doc, steps);
+}
+
+void writeSarrus(Writeup& doc, const exact::SarrusSteps& steps) {
+    doc.sentence(
+        "The determinant by Sarrus's rule: the first two columns are written again to the right, "
+        "the products down to the right are added and those up to the right subtracted:");
+    exact::Block drawn{3, 5};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 5; ++j) drawn(i, j) = steps.matrix(i, (j - 1) % 3 + 1);
+    doc.display(math::block(drawn, 3));
+    Display d{.lines = {}, .aligned = true};
+    d.lines.push_back("\\det A &= " + sarrusSum(steps, [](const exact::SarrusProduct& p, bool) {
+                          std::string product;
+                          for (const exact::Rational& f : p.factors)
+                              product += (product.empty() ? "" : " \\cdot ") + math::factor(f);
+                          return product;
+                      }));
+    d.lines.push_back("&= " + sarrusSum(steps, [](const exact::SarrusProduct& p, bool alone) {
+                          return alone ? math::number(p.value) : math::factor(p.value);
+                      }));
+    d.lines.push_back("&= " + math::number(steps.determinant));
+    doc.display(d);
+}
+
+void writeSarrusElsewhere(Writeup& doc, int order) {
+    doc.sentence("Sarrus's rule is for 3x3 determinants only; this matrix is of order " +
+                 std::to_string(order) + ", so the working by cofactors follows.");
+}
+
+void writeSarrusCofactors(Writeup& doc, const exact::CofactorSteps& steps) {
+    if (steps.order < 1 || !steps.cofactors) return;
+    std::vector<const Cofactor*> all;
+    for (const Cofactor& c : steps.firstRow) all.push_back(&c);
+    for (const Cofactor& c : steps.otherRows) all.push_back(&c);
+    // Row by row, whichever line the record was expanded along.
+    std::sort(all.begin(), all.end(), [](const Cofactor* a, const Cofactor* b) {
+        return std::pair{a->row, a->column} < std::pair{b->row, b->column};
+    });
+    doc.sentence(
+        "For the inverse, every cofactor: its minor, the determinant of A without the "
+        "cofactor's row and column, with the sign of its place:");
+    doc.display("C_{ij} = (-1)^{i+j} M_{ij}");
+    Working working{doc};
+    for (const Cofactor* c : all) working.cofactor(*c);
+    working.flush();
+    writeCofactorMatrix(doc, steps);
 }
 
 void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wanted) {

@@ -19,9 +19,24 @@ namespace present {
 // The section of the `number`th matrix of the run (from 1): its heading and A.
 void writeSource(Writeup& doc, int number, const exact::Matrix& m);
 
-// The working by cofactors along the first row, or by row operations.
+// The working by cofactors along the line the record was expanded along,
+// or by row operations.
 void writeCofactorSteps(Writeup& doc, const exact::CofactorSteps& steps);
 void writeRowSteps(Writeup& doc, const exact::RowSteps& steps);
+
+// The determinant of a 3x3 matrix by Sarrus's rule: the matrix with its
+// first two columns written again to the right of a rule, the six products
+// with their signs, their values and their sum.
+void writeSarrus(Writeup& doc, const exact::SarrusSteps& steps);
+
+// The sentence said in place of Sarrus's rule at any order but 3, before
+// the working by cofactors.
+void writeSarrusElsewhere(Writeup& doc, int order);
+
+// After a determinant by Sarrus's rule, for the inverse: every cofactor of
+// a record made for it, row by row, and the cofactor matrix; nothing for a
+// record of the determinant alone.
+void writeSarrusCofactors(Writeup& doc, const exact::CofactorSteps& steps);
 
 // The results: det A and, when `wanted` is the inverse, adj(A) and A^{-1}
 // or that there is none.

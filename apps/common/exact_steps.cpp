@@ -21,12 +21,6 @@ void write(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-exact::ExpansionLine lineOf(options::Along along) {
-    return {
-        .kind = along.column ? exact::ExpansionLine::Kind::column : exact::ExpansionLine::Kind::row,
-        .index = along.index};
-}
-
 // Sarrus's rule for the determinant of order 3 and, for kavrel, every
 // cofactor for the inverse; at any other order one line, then the working
 // by cofactors.
@@ -67,6 +61,12 @@ exact::Solution worked(const exact::Matrix& m, const Working& working, exact::Wa
 }
 
 }  // namespace
+
+exact::ExpansionLine lineOf(options::Along along) {
+    return {
+        .kind = along.column ? exact::ExpansionLine::Kind::column : exact::ExpansionLine::Kind::row,
+        .index = along.index};
+}
 
 std::optional<Working> workingOf(const options::Options& chosen, std::size_t width) {
     if (!chosen.steps) return std::nullopt;

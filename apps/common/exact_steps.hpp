@@ -9,6 +9,7 @@
 #include "apps/common/options.hpp"
 #include "console/prompter.hpp"
 #include "exact/matrix.hpp"
+#include "exact/steps.hpp"
 
 namespace dialogue {
 
@@ -23,6 +24,9 @@ struct Working {
 
 // The working the options ask for, laid out to `width`; nothing without --steps.
 [[nodiscard]] std::optional<Working> workingOf(const options::Options& chosen, std::size_t width);
+
+// The line --along names as the exact engine takes it.
+[[nodiscard]] exact::ExpansionLine lineOf(options::Along along);
 
 // The least order the working takes: the index of the line --along names.
 [[nodiscard]] OrderFloor orderFloorOf(const options::Options& chosen);

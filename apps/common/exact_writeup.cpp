@@ -29,12 +29,14 @@ exact::Solution results(const exact::Matrix& m, exact::Wanted wanted, std::size_
     return {.determinant = exact::determinant(m, engine), .inverse = {}};
 }
 
-// The cofactor working that a check is made against, told to the progress
-// line; it carries the results the section shows.
+// The cofactor working along `along` that a check is made against, told to
+// the progress line; it carries the results the section shows.
 exact::CofactorSteps cofactorWorking(const exact::Matrix& m, exact::Wanted wanted,
-                                     std::size_t memoryBound, console::Prompter& prompter) {
+                                     exact::ExpansionLine along, std::size_t memoryBound,
+                                     console::Prompter& prompter) {
     ProgressLine progress{prompter};
-    return exact::cofactorSteps(m, wanted, {.memoryBound = memoryBound, .progress = &progress});
+    return exact::cofactorSteps(m, wanted, {.memoryBound = memoryBound, .progress = &progress},
+                                along);
 }
 
 void write(const std::string& text) {
@@ -43,42 +45,70 @@ void write(const std::string& text) {
 
 }  // namespace
 
-WriteupRun::WriteupRun(options::Format format, std::optional<options::StepsMethod> steps,
-                       bool check, exact::Wanted wanted)
-    : format_(writeupFormat(format)),
+WriteupRun::WriteupRun(const options::Options& chosen, exact::Wanted wanted)
+    : format_(writeupFormat(chosen.format)),
       doc_(format_),
-      steps_(steps),
-      check_(check),
-      wanted_(wanted) {}
+      working_(workingOf(chosen, 0)),  // a document is not laid out to a terminal's width
+      check_(chosen.check),
+      wanted_(wanted),
+      floor_(orderFloorOf(chosen)) {}
 
-// The working's record carries the results it reached, so that they are
-// computed once either way.
-void WriteupRun::lay(const exact::Matrix& m, std::size_t memoryBound, console::Prompter& prompter) {
-    present::writeSource(doc_, ++sections_, m);
-    const exact::Options engine{.memoryBound = memoryBound};
-    if (steps_ == options::StepsMethod::rows) {
-        const exact::RowSteps steps = exact::rowSteps(m, wanted_, engine);
-        present::writeRowSteps(doc_, steps);
-        present::writeResults(doc_, steps.result, wanted_);
-    } else if (steps_ == options::StepsMethod::cofactors) {
-        const exact::CofactorSteps steps = exact::cofactorSteps(m, wanted_, engine);
-        present::writeCofactorSteps(doc_, steps);
-        present::writeResults(doc_, steps.result, wanted_);
+bool WriteupRun::bySarrus() const noexcept {
+    return working_ && working_->method == options::StepsMethod::sarrus;
+}
+
+// The working of a record by cofactors: the expansion along its line, or,
+// asked for Sarrus's rule, the rule at order 3 and the record's cofactors
+// for the inverse, at any other order the sentence and the expansion.
+void WriteupRun::layCofactorWorking(const exact::Matrix& m, const exact::CofactorSteps& worked) {
+    if (!bySarrus()) {
+        present::writeCofactorSteps(doc_, worked);
+    } else if (m.order() == 3) {
+        present::writeSarrus(doc_, exact::sarrusSteps(m));
+        present::writeSarrusCofactors(doc_, worked);
     } else {
-        present::writeResults(doc_, results(m, wanted_, memoryBound, prompter), wanted_);
+        present::writeSarrusElsewhere(doc_, m.order());
+        present::writeCofactorSteps(doc_, worked);
     }
 }
 
-// The check is judged against the cofactor working, which also gives the
-// results; the row method's working, when asked for, is a record of its own,
-// as in the text.
+// The working's record carries the results it reached, so that they are
+// computed once either way; the determinant of order 3 by Sarrus's rule
+// needs no other.
+void WriteupRun::lay(const exact::Matrix& m, std::size_t memoryBound, console::Prompter& prompter) {
+    present::writeSource(doc_, ++sections_, m);
+    const exact::Options engine{.memoryBound = memoryBound};
+    if (!working_) {
+        present::writeResults(doc_, results(m, wanted_, memoryBound, prompter), wanted_);
+    } else if (working_->method == options::StepsMethod::rows) {
+        const exact::RowSteps steps = exact::rowSteps(m, wanted_, engine);
+        present::writeRowSteps(doc_, steps);
+        present::writeResults(doc_, steps.result, wanted_);
+    } else if (bySarrus() && m.order() == 3 && wanted_ == exact::Wanted::determinant) {
+        const exact::SarrusSteps steps = exact::sarrusSteps(m);
+        present::writeSarrus(doc_, steps);
+        present::writeResults(doc_, {.determinant = steps.determinant, .inverse = {}}, wanted_);
+    } else {
+        const exact::CofactorSteps steps =
+            exact::cofactorSteps(m, wanted_, engine, lineOf(working_->along));
+        layCofactorWorking(m, steps);
+        present::writeResults(doc_, steps.result, wanted_);
+    }
+}
+
+// The check is judged against the cofactor working along the line asked
+// for, which also gives the results and, after Sarrus's rule, the
+// cofactors; the row method's working, when asked for, is a record of its
+// own, as in the text.
 void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answers,
                             std::size_t memoryBound, console::Prompter& prompter) {
     present::writeSource(doc_, ++sections_, m);
-    if (steps_ == options::StepsMethod::rows)
+    const bool byRows = working_ && working_->method == options::StepsMethod::rows;
+    if (byRows)
         present::writeRowSteps(doc_, exact::rowSteps(m, wanted_, {.memoryBound = memoryBound}));
-    const exact::CofactorSteps worked = cofactorWorking(m, wanted_, memoryBound, prompter);
-    if (steps_ == options::StepsMethod::cofactors) present::writeCofactorSteps(doc_, worked);
+    const exact::CofactorSteps worked = cofactorWorking(
+        m, wanted_, lineOf(working_ ? working_->along : options::Along{}), memoryBound, prompter);
+    if (working_ && !byRows) layCofactorWorking(m, worked);
     present::writeResults(doc_, worked.result, wanted_);
     const exact::Check check = exact::check(m, worked, answers);
     anyWrong_ = anyWrong_ || check.anyWrong();
@@ -88,7 +118,7 @@ void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answer
 Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& terminal) {
     prompter.keepPromptsApart();
     const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
-    auto source = readExactSource(prompter, memoryBound);
+    auto source = readExactSource(prompter, memoryBound, floor_);
     if (!source.matrix) return source.noMemory ? askAnother(terminal, prompter) : Next::failed;
     // Asked as in the text, the prompts apart from the document; nothing
     // half-read is judged.
@@ -114,9 +144,8 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
     return askAnother(terminal, prompter);
 }
 
-int runWriteup(std::string_view program, options::Format format,
-               std::optional<options::StepsMethod> steps, bool check, exact::Wanted wanted) {
-    WriteupRun run{format, steps, check, wanted};
+int runWriteup(std::string_view program, const options::Options& chosen, exact::Wanted wanted) {
+    WriteupRun run{chosen, wanted};
     const int status =
         dialogue::run(program, [&run](console::Prompter& prompter, console::Terminal& terminal) {
             return run.calculate(prompter, terminal);

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/exact_dialogue.hpp"
+#include "apps/common/exact_steps.hpp"
 #include "apps/common/options.hpp"
 #include "console/prompter.hpp"
 #include "console/terminal.hpp"
@@ -18,8 +20,9 @@ namespace dialogue {
 // what it needs at the top of the first.
 class WriteupRun {
 public:
-    WriteupRun(options::Format format, std::optional<options::StepsMethod> steps, bool check,
-               exact::Wanted wanted);
+    // The format, the working (--steps, --along), the check and the order's
+    // floor from the options; `wanted` from the program.
+    WriteupRun(const options::Options& chosen, exact::Wanted wanted);
 
     // One calculation: the matrix read exactly, with --check the person's
     // answers asked after it, its results computed once, or its working
@@ -34,21 +37,23 @@ private:
     void lay(const exact::Matrix& m, std::size_t memoryBound, console::Prompter& prompter);
     void layChecked(const exact::Matrix& m, const exact::Answers& answers, std::size_t memoryBound,
                     console::Prompter& prompter);
+    [[nodiscard]] bool bySarrus() const noexcept;
+    void layCofactorWorking(const exact::Matrix& m, const exact::CofactorSteps& worked);
 
     present::WriteupFormat format_;
     present::Writeup doc_;
-    std::optional<options::StepsMethod> steps_;
+    std::optional<Working> working_;
     bool check_;
     exact::Wanted wanted_;
+    OrderFloor floor_;
     int sections_ = 0;
     bool anyWrong_ = false;
 };
 
-// A program's whole run as a write-up: dialogue::run with the prompts kept
-// apart; with `check`, kWrongAnswerStatus when it ended as usual but an
-// answer was wrong.
-[[nodiscard]] int runWriteup(std::string_view program, options::Format format,
-                             std::optional<options::StepsMethod> steps, bool check,
+// A program's whole run as a write-up, as the options say: dialogue::run
+// with the prompts kept apart; with --check, kWrongAnswerStatus when it
+// ended as usual but an answer was wrong.
+[[nodiscard]] int runWriteup(std::string_view program, const options::Options& chosen,
                              exact::Wanted wanted);
 
 }  // namespace dialogue

@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
-        return dialogue::runWriteup("determ", parsed.options.format, parsed.options.steps,
-                                    parsed.options.check, exact::Wanted::determinant);
+        return dialogue::runWriteup("determ", parsed.options, exact::Wanted::determinant);
     }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     if (parsed.options.check) {

@@ -166,8 +166,7 @@ int main(int argc, char** argv) {
         argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
-        return dialogue::runWriteup("kavrel", parsed.options.format, parsed.options.steps,
-                                    parsed.options.check, exact::Wanted::inverse);
+        return dialogue::runWriteup("kavrel", parsed.options, exact::Wanted::inverse);
     }
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
     if (parsed.options.check) {

@@ -201,6 +201,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writeup,
                                     std::get<1>(info.param).name;
                          });
 
+// Sarrus's rule at order 3, and its sentence and the cofactors' working at
+// every other order, the smallest and the largest among them.
+const std::vector<Run> kSarrusRuns = {
+    {"determ_sarrus", Program::determ, {"--steps=sarrus"}},
+    {"kavrel_sarrus", Program::kavrel, {"--steps=sarrus"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sarrus, Writeup, testing::Combine(testing::ValuesIn(kSarrusRuns), testing::ValuesIn(kMatrices)),
+    [](const auto& info) {
+        return std::string{std::get<0>(info.param).name} + "_" + std::get<1>(info.param).name;
+    });
+
+// Another line than row 1: every matrix of order 3 at least, row 3 or
+// column 2 being within it.
+const std::vector<Run> kAlongRuns = {
+    {"determ_row3", Program::determ, {"--along=row3"}},
+    {"kavrel_column2", Program::kavrel, {"--along=column2"}},
+    {"kavrel_sarrus_row3", Program::kavrel, {"--steps=sarrus", "--along=row3"}},
+};
+
+std::vector<Typed> ofOrderThreeAtLeast() {
+    std::vector<Typed> out;
+    for (const Typed& typed : kMatrices)
+        if (typed.rows.size() >= 3) out.push_back(typed);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Along, Writeup,
+                         testing::Combine(testing::ValuesIn(kAlongRuns),
+                                          testing::ValuesIn(ofOrderThreeAtLeast())),
+                         [](const auto& info) {
+                             return std::string{std::get<0>(info.param).name} + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
 // --check with a write-up: the answers follow the matrix in the file, the
 // check is a part of the matrix's section, and a wrong answer gives status 3.
 struct Checked {
@@ -387,13 +423,11 @@ void expectRightValues(const std::string& document, const Typed& typed) {
     }
 }
 
-class CheckedWriteup : public testing::TestWithParam<Checked> {};
-
-TEST_P(CheckedWriteup, LatexCompilesWithTheCheckAfterTheResults) {
-    REQUIRE_RENDERER(render::latexMissing());
-    const Checked& c = GetParam();
-    std::vector<std::string> arguments = c.arguments;
-    arguments.push_back("--check");
+// The case's document in LaTeX, run with `arguments`: no prompt in it, the
+// texts shown in order, the results and the right values the exact
+// engine's, and pdflatex compiles it.
+void expectLatexWriteup(const Checked& c, const std::vector<std::string>& arguments,
+                        std::string_view kind) {
     const std::string document =
         documentOf(c.program, arguments, inputOf(c.typed) + c.answers, "latex", c.status);
     EXPECT_TRUE(holdsNoDialogue(document));
@@ -401,15 +435,13 @@ TEST_P(CheckedWriteup, LatexCompilesWithTheCheckAfterTheResults) {
     expectResults(document, c.typed, c.program);
     expectRightValues(document, c.typed);
     const render::Outcome outcome =
-        render::compileLatex(document, std::string{"check_"} + c.name + "_latex");
+        render::compileLatex(document, std::string{kind} + c.name + "_latex");
     EXPECT_TRUE(outcome.ok) << outcome.log;
 }
 
-TEST_P(CheckedWriteup, MarkdownRendersInKatex) {
-    REQUIRE_RENDERER(render::katexMissing());
-    const Checked& c = GetParam();
-    std::vector<std::string> arguments = c.arguments;
-    arguments.push_back("--check");
+// The same in Markdown, each $$ block rendered by KaTeX.
+void expectMarkdownWriteup(const Checked& c, const std::vector<std::string>& arguments,
+                           std::string_view kind) {
     const std::string document =
         documentOf(c.program, arguments, inputOf(c.typed) + c.answers, "markdown", c.status);
     EXPECT_TRUE(holdsNoDialogue(document));
@@ -422,12 +454,177 @@ TEST_P(CheckedWriteup, MarkdownRendersInKatex) {
     }
     EXPECT_TRUE(holdsInOrder(document, shown, c.absent));
     const render::Outcome outcome =
-        render::renderMarkdown(document, std::string{"check_"} + c.name + "_markdown");
+        render::renderMarkdown(document, std::string{kind} + c.name + "_markdown");
     EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+std::vector<std::string> withCheck(std::vector<std::string> arguments) {
+    arguments.push_back("--check");
+    return arguments;
+}
+
+class CheckedWriteup : public testing::TestWithParam<Checked> {};
+
+TEST_P(CheckedWriteup, LatexCompilesWithTheCheckAfterTheResults) {
+    REQUIRE_RENDERER(render::latexMissing());
+    expectLatexWriteup(GetParam(), withCheck(GetParam().arguments), "check_");
+}
+
+TEST_P(CheckedWriteup, MarkdownRendersInKatex) {
+    REQUIRE_RENDERER(render::katexMissing());
+    expectMarkdownWriteup(GetParam(), withCheck(GetParam().arguments), "check_");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckedWriteup, testing::ValuesIn(kChecked),
                          [](const auto& info) { return std::string{info.param.name}; });
+
+// The working the options ask for, followed in the write-up: the line of
+// --along named and expanded along, Sarrus's rule drawn and summed at order
+// 3 and said to be for 3x3 only at order 4; with --check (in the
+// arguments) the check after it as before. The texts are the LaTeX's.
+const std::vector<Checked> kFollowed = {
+    {"DetermColumnTwo",
+     Program::determ,
+     {"--along=column2"},
+     kThree,
+     "",
+     {"The determinant by cofactors along column 2.",
+      "\\det A &= 0 \\cdot C_{12} + 3 \\cdot C_{22} + 1 \\cdot C_{32}", "C_{12} &= -M_{12}",
+      "C_{22} &= M_{22}", "C_{32} &= -M_{32}",
+      "\\det A &= 0 \\cdot 0 + 3 \\cdot 3 + 1 \\cdot (-3) = 6"},
+     {"along row 1", "C_{11}"},
+     0},
+    {"KavrelRowThree",
+     Program::kavrel,
+     {"--along=row3"},
+     kThree,
+     "",
+     {"The determinant by cofactors along row 3.",
+      "\\det A &= 1 \\cdot C_{31} + 1 \\cdot C_{32} + 2 \\cdot C_{33}",
+      "\\det A &= 1 \\cdot (-3) + 1 \\cdot (-3) + 2 \\cdot 6 = 6", "The other cofactors:",
+      "C_{11} &= M_{11}", "C_{23} &= -M_{23}", "C = \\begin{pmatrix} 4 & 0 & -2"},
+     {"along row 1", "rows 2 to"},
+     0},
+    // Order 4: each cofactor of column 2 has a minor of its own expanded.
+    {"KavrelColumnTwoOrderFour",
+     Program::kavrel,
+     {"--along=column2"},
+     kFour,
+     "",
+     {"along column 2.",
+      "\\det A &= 1 \\cdot C_{12} + 3 \\cdot C_{22} + 1 \\cdot C_{32} + 0 \\cdot C_{42}",
+      "C_{12} &= -M_{12}", "C_{42} &= M_{42}", "The other cofactors:", "C_{11} &= M_{11}"},
+     {"along row 1"},
+     0},
+    {"DetermSarrus",
+     Program::determ,
+     {"--steps=sarrus"},
+     kThree,
+     "",
+     {"by Sarrus's rule",
+      "\\left(\\begin{array}{ccc|cc} 2 & 0 & 1 & 2 & 0 \\\\ 1 & 3 & 2 & 1 & 3 \\\\ 1 & 1 & 2 & 1 & "
+      "1 "
+      "\\end{array}\\right)",
+      "\\det A &= 2 \\cdot 3 \\cdot 2 + 0 \\cdot 2 \\cdot 1 + 1 \\cdot 1 \\cdot 1 - 1 \\cdot 3 "
+      "\\cdot 1 - 2 \\cdot 2 \\cdot 1 - 0 \\cdot 1 \\cdot 2 \\\\\n&= 12 + 0 + 1 - 3 - 4 - 0 "
+      "\\\\\n&= 6",
+      "Result:"},
+     {"cofactor", "C_{"},
+     0},
+    {"KavrelSarrus",
+     Program::kavrel,
+     {"--steps=sarrus"},
+     kThree,
+     "",
+     {"by Sarrus's rule", "&= 12 + 0 + 1 - 3 - 4 - 0", "every cofactor", "C_{11} &= M_{11}",
+      "C_{12} &= -M_{12}", "C_{13} &= M_{13}", "C_{21} &= -M_{21}", "C_{33} &= M_{33}",
+      "C = \\begin{pmatrix} 4 & 0 & -2", "Results:"},
+     {"cofactors along"},
+     0},
+    {"DetermSarrusOrderFour",
+     Program::determ,
+     {"--steps=sarrus"},
+     kFour,
+     "",
+     {"Sarrus's rule is for 3x3 determinants only; this matrix is of order 4, so the working "
+      "by cofactors follows.",
+      "The determinant by cofactors along row 1.",
+      "\\det A &= 2 \\cdot C_{11} + 1 \\cdot C_{12} + 0 \\cdot C_{13} + 1 \\cdot C_{14}",
+      "Result:"},
+     {"ccc|cc"},
+     0},
+    {"KavrelSarrusOrderFourColumnTwo",
+     Program::kavrel,
+     {"--steps=sarrus", "--along=column2"},
+     kFour,
+     "",
+     {"Sarrus's rule is for 3x3 determinants only", "along column 2.",
+      "The other cofactors:", "Results:"},
+     {"ccc|cc", "every cofactor"},
+     0},
+    // With a check: the working asked for, the results, the check against
+    // the record expanded along the line asked for.
+    {"DetermRowThreeChecked",
+     Program::determ,
+     {"--along=row3", "--check"},
+     kThree,
+     "-6\n",
+     {"along row 3.", "Result:", "Your answers checked", "only the sign is wrong", "along row 3.",
+      "\\det A &= 1 \\cdot (-3) + 1 \\cdot (-3) + 2 \\cdot 6 = 6"},
+     {"along row 1"},
+     3},
+    {"KavrelSarrusChecked",
+     Program::kavrel,
+     {"--steps=sarrus", "--check"},
+     kThree,
+     "6\n4 -1 -3\n0 3 -3\n-2 -2 6\n\n",
+     {"by Sarrus's rule", "every cofactor", "Results:", "Your determinant: right.",
+      "Your adjugate: wrong, 1 of 9 entries wrong:",
+      "\\operatorname{adj}(A)_{12} &= 1 \\qquad \\text{yours: }{-1}", "C_{21} &= -M_{21}"},
+     {"Your inverse"},
+     3},
+};
+
+class FollowedWriteup : public testing::TestWithParam<Checked> {};
+
+TEST_P(FollowedWriteup, LatexCompilesWithTheWorkingAsked) {
+    REQUIRE_RENDERER(render::latexMissing());
+    expectLatexWriteup(GetParam(), GetParam().arguments, "follow_");
+}
+
+TEST_P(FollowedWriteup, MarkdownRendersInKatex) {
+    REQUIRE_RENDERER(render::katexMissing());
+    expectMarkdownWriteup(GetParam(), GetParam().arguments, "follow_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FollowedWriteup, testing::ValuesIn(kFollowed),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+// A line beyond the order typed is refused on standard error, as in the
+// text, and the order asked again; the document holds the matrix then read.
+TEST(WriteupAlong, ALineBeyondTheOrderIsRefusedAndTheOrderAskedAgain) {
+    REQUIRE_RENDERER(render::latexMissing());
+    PtySession session{Program::determ,
+                       {.input = Input::file,
+                        .inputText = "2\n" + inputOf(kThree),
+                        .output = Output::file,
+                        .errors = Output::pipe,
+                        .controllingTerminal = false,
+                        .arguments = {"--along=row3", "--format=latex"}}};
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(0)) << session.errors();
+    EXPECT_TRUE(holdsInOrder(session.errors(),
+                             {"Enter size of matrix:\n", "row 3 of a matrix of order 2\n",
+                              "Enter size of matrix:\n", "Enter matrix:"},
+                             {}));
+    const std::string& document = session.output();
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_EQ(document.find("order 2"), std::string::npos) << document;
+    EXPECT_TRUE(holdsInOrder(document, {"along row 3."}, {}));
+    expectResults(document, kThree, Program::determ);
+    const render::Outcome outcome = render::compileLatex(document, "along_refused");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
 
 // Two matrices typed at the terminal, a refused word among them: the
 // terminal shows the prompts, the message and the questions; the document

@@ -217,5 +217,62 @@ TEST(WriteupCheck, BeyondTheRecordedWorkingTheVerdictsAndEntriesAlone) {
     EXPECT_EQ(tex.find("comes from"), std::string::npos) << tex;
 }
 
+// Sarrus's rule laid out from its record: the matrix with its first two
+// columns again to the right of a rule, the products with their signs, a
+// negative factor and a negative product in parentheses, and the sum.
+TEST(WriteupSarrus, TheRuleDrawnAndSummed) {
+    // det = 1·(1/2)·(-1) + (-2)·1·0 + 0·3·2 - 0·(1/2)·0 - 1·1·2 - (-2)·3·(-1) = -17/2
+    const exact::SarrusSteps steps = exact::sarrusSteps(
+        exact::test::matrixOf({{"1", "-2", "0"}, {"3", "1/2", "1"}, {"0", "2", "-1"}}));
+    Writeup tex{WriteupFormat::latex};
+    writeSarrus(tex, steps);
+    EXPECT_EQ(tex.take(),
+              "The determinant by Sarrus's rule: the first two columns are written again to the "
+              "right, the products down to the right are added and those up to the right "
+              "subtracted:\n\n"
+              "\\[\n\\left(\\begin{array}{ccc|cc} 1 & -2 & 0 & 1 & -2 \\\\[1ex] "
+              "3 & \\frac{1}{2} & 1 & 3 & \\frac{1}{2} \\\\[1ex] 0 & 2 & -1 & 0 & 2 "
+              "\\end{array}\\right)\n\\]\n\n"
+              "\\begin{align*}\n"
+              "\\det A &= 1 \\cdot \\frac{1}{2} \\cdot (-1) + (-2) \\cdot 1 \\cdot 0 + 0 \\cdot 3 "
+              "\\cdot 2 - 0 \\cdot \\frac{1}{2} \\cdot 0 - 1 \\cdot 1 \\cdot 2 - (-2) \\cdot 3 "
+              "\\cdot (-1) \\\\\n"
+              "&= -\\frac{1}{2} + 0 + 0 - 0 - 2 - 6 \\\\\n"
+              "&= -\\frac{17}{2}\n\\end{align*}\n\n");
+}
+
+// The expansion along the record's line, whichever it is: the sentence
+// names it, the sum takes its cofactors, and the cofactors of the inverse
+// are the others; after Sarrus's rule every cofactor row by row, whatever
+// line the record was expanded along.
+TEST(WriteupSteps, TheExpansionFollowsTheRecordsLine) {
+    const exact::Matrix m = exact::test::matrixOf({{"1", "2"}, {"3", "4"}});
+    const exact::CofactorSteps steps = exact::cofactorSteps(
+        m, exact::Wanted::inverse, {}, {.kind = exact::ExpansionLine::Kind::column, .index = 2});
+    Writeup md{WriteupFormat::markdown};
+    writeCofactorSteps(md, steps);
+    const std::string expanded = md.take();
+    EXPECT_TRUE(expanded.starts_with("The determinant by cofactors along column 2. ")) << expanded;
+    EXPECT_NE(
+        expanded.find("$$\n\\begin{aligned}\n\\det A &= 2 \\cdot C_{12} + 4 \\cdot C_{22} \\\\\n"
+                      "C_{12} &= -M_{12} = -\\begin{vmatrix} 3 \\end{vmatrix} = -3 \\\\\n"
+                      "C_{22} &= M_{22} = \\begin{vmatrix} 1 \\end{vmatrix} = 1 \\\\\n"
+                      "\\det A &= 2 \\cdot (-3) + 4 \\cdot 1 = -2\n"),
+        std::string::npos)
+        << expanded;
+    EXPECT_NE(expanded.find("The other cofactors:\n\n$$\n\\begin{aligned}\n"
+                            "C_{11} &= M_{11} = \\begin{vmatrix} 4 \\end{vmatrix} = 4 \\\\\n"
+                            "C_{21} &= -M_{21} = -\\begin{vmatrix} 2 \\end{vmatrix} = -2\n"),
+              std::string::npos)
+        << expanded;
+    writeSarrusCofactors(md, steps);
+    const std::string every = md.take();
+    const std::size_t c11 = every.find("C_{11} &=");
+    const std::size_t c12 = every.find("C_{12} &=");
+    const std::size_t c21 = every.find("C_{21} &=");
+    const std::size_t c22 = every.find("C_{22} &=");
+    EXPECT_TRUE(c11 < c12 && c12 < c21 && c21 < c22 && c22 != std::string::npos) << every;
+}
+
 }  // namespace
 }  // namespace present
