@@ -16,8 +16,15 @@ using exact::Check;
 using exact::Slip;
 using exact::Verdict;
 
+// Built by appending: GCC 12 at -O3 warns falsely about a literal joined
+// to a temporary string.
 std::string placeText(exact::Place p) {
-    return "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ")";
+    std::string text(1, '(');
+    text += std::to_string(p.row);
+    text += ',';
+    text += std::to_string(p.column);
+    text += ')';
+    return text;
 }
 
 }  // namespace
@@ -30,8 +37,9 @@ std::string typedText(const exact::Typed& t) {
     if (negative) digits.erase(0, 1);
     const auto places = static_cast<std::size_t>(*t.decimals);
     if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-    digits.insert(digits.size() - places, ".");
-    return (negative ? "-" : "") + digits;
+    digits.insert(digits.size() - places, 1, '.');
+    if (negative) digits.insert(0, 1, '-');
+    return digits;
 }
 
 namespace {
@@ -77,7 +85,8 @@ void appendDeterminant(std::string& out, const exact::DeterminantCheck& c,
     }
     if (c.slip.kind == Slip::Kind::termSign) {
         const exact::Cofactor* cof = exact::findCofactor(steps, c.slip.at.row, c.slip.at.column);
-        const std::string name = "C" + placeText(c.slip.at);
+        std::string name(1, 'C');
+        name += placeText(c.slip.at);
         out += "  Slip: the term with " + name + " has the wrong sign; " + name + " = " +
                (cof->negative ? "-" : "+") + "M" + placeText(c.slip.at) + ".\n";
         out += indented(cofactorText(*cof), "  ");
