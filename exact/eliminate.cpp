@@ -54,25 +54,16 @@ private:
 // size grows in proportion to k + 1.
 class Shares {
 public:
-    Shares(progress::Progress* progress, double total) noexcept
-        : progress_(progress), total_(total) {}
-    Shares(const Shares&) = delete;
-    Shares& operator=(const Shares&) = delete;
-    ~Shares() {
-        if (progress_ != nullptr) progress_->finish();
-    }
+    Shares(progress::Progress* progress, double total) noexcept : watch_(progress, total) {}
 
     void add(double work) noexcept {
         done_ += work;
-        if (progress_ != nullptr && total_ > 0) progress_->advance(std::min(done_ / total_, 1.0));
+        watch_.reached(done_);
     }
-    void complete() noexcept {
-        if (progress_ != nullptr) progress_->advance(1.0);
-    }
+    void complete() noexcept { watch_.complete(); }
 
 private:
-    progress::Progress* progress_;
-    double total_;
+    progress::Watch watch_;
     double done_ = 0;
 };
 

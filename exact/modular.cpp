@@ -197,25 +197,8 @@ Integer Reconstruction::operator()(std::vector<Word>& r) const {
     return x;
 }
 
-// Tells a watcher the share of the work done, each prime one piece; ends
-// the watch however the calculation ends.
-class Watch {
-public:
-    Watch(progress::Progress* progress, double total) noexcept
-        : progress_(progress), total_(total) {}
-    Watch(const Watch&) = delete;
-    Watch& operator=(const Watch&) = delete;
-    ~Watch() {
-        if (progress_ != nullptr) progress_->finish();
-    }
-    void reached(double done) noexcept {
-        if (progress_ != nullptr && total_ > 0) progress_->advance(std::min(done / total_, 1.0));
-    }
-
-private:
-    progress::Progress* progress_;
-    double total_;
-};
+// Each prime is one piece of the watched work.
+using progress::Watch;
 
 // Runs work(i) for every i below count on up to `threads` threads, the
 // caller's among them, which calls tick() after each of its own pieces (a
