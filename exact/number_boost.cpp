@@ -57,8 +57,10 @@ double log2Magnitude(const Integer& x) {
 }
 
 Integer parseDigits(std::string_view digits, int base) {
-    if (digits.empty()) return 0;
-    return Integer{(base == 16 ? "0x" : "") + std::string{digits}};
+    // Boost reads a leading 0 as octal: "050" would be 40, and "019" throws.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) return 0;
+    return Integer{(base == 16 ? "0x" : "") + std::string{digits.substr(first)}};
 }
 
 Integer power(unsigned base, unsigned exponent) {

@@ -136,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1/" + repeated('7', 1001), outOfRange, "", "1/" + repeated('7', 38), ""},
         ReadCase{"1/1e-1000", ok, "1" + repeated('0', 1000), "1/1e-1000", ""},
         ReadCase{"2/1e1001", outOfRange, "", "2/1e1001", ""},
-        ReadCase{"1e1001/0", outOfRange, "", "1e1001/0", ""}));
+        ReadCase{"1e1001/0", outOfRange, "", "1e1001/0", ""},
+        // Words too long for a machine word, with leading zeros: a zero in
+        // front is a digit like any other, never an octal prefix.
+        ReadCase{"0.1234567890123456789", ok, "1234567890123456789/10000000000000000000",
+                 "0.1234567890123456789", ""},
+        ReadCase{"0.0000000000000000050", ok, "1/200000000000000000", "0.0000000000000000050", ""},
+        ReadCase{"000000000000000012.5", ok, "25/2", "000000000000000012.5", ""},
+        ReadCase{"0x0000000000000000fF", ok, "255", "0x0000000000000000fF", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ScanRational,
