@@ -51,9 +51,10 @@ std::string singularFourHundredDigits(int order) {
     for (int i = 1; i < order; ++i) {
         std::string row;
         for (int j = 1; j <= order; ++j) {
-            row += std::to_string(i) + std::to_string(j) +
-                   std::string(398, static_cast<char>('0' + (i * j) % 10));
-            row += " ";
+            row += std::to_string(i);
+            row += std::to_string(j);
+            row.append(398, static_cast<char>('0' + (i * j) % 10));
+            row += ' ';
         }
         if (i == 1) first = row;
         text += row + "\n";

@@ -1,0 +1,78 @@
+# A few headers take seconds to parse and are included by most files:
+# Boost.Multiprecision's cpp_int about 3.5 s a file, GoogleTest about 2.5 s.
+# One target precompiles them and the targets built like it reuse its
+# precompiled header, so that they are parsed once a build instead of once a
+# file. The results never depend on it, only the build time.
+
+# The targets that TARGET links, directly or through the public links of
+# others, aliases resolved, into OUT.
+function(kavrel_linked_targets target out)
+  set(todo ${target})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo current)
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    if(aliased)
+      set(current ${aliased})
+    endif()
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    get_target_property(imported ${current} IMPORTED)
+    if(current STREQUAL target AND NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${current} LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    endif()
+    if(links)
+      # A link-only dependency ($<LINK_ONLY:...>) brings no headers and no flags.
+      list(FILTER links EXCLUDE REGEX "^\\$<")
+      list(APPEND todo ${links})
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# kavrel_reuse_headers(OWNER LINKS LIBRARY... DIRS DIR...): the targets
+# defined in each DIR and below that link every LIBRARY (directly or not)
+# reuse OWNER's precompiled header. The libraries are those whose include
+# paths and definitions the header needs: GCC refuses a precompiled header
+# made under other definitions, and the build treats that as an error.
+function(kavrel_reuse_headers owner)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;DIRS")
+  set(wanted "")
+  foreach(library IN LISTS arg_LINKS)
+    get_target_property(aliased ${library} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND wanted ${aliased})
+    else()
+      list(APPEND wanted ${library})
+    endif()
+  endforeach()
+  foreach(dir IN LISTS arg_DIRS)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(target STREQUAL owner OR NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        continue()
+      endif()
+      kavrel_linked_targets(${target} links)
+      set(fits TRUE)
+      foreach(library IN LISTS wanted)
+        if(NOT library IN_LIST links)
+          set(fits FALSE)
+        endif()
+      endforeach()
+      if(fits)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+      endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    kavrel_reuse_headers(${owner} LINKS ${arg_LINKS} DIRS ${subdirectories})
+  endforeach()
+endfunction()
