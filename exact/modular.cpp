@@ -40,6 +40,7 @@
 
 #include "exact/crt.hpp"
 #include "exact/estimate.hpp"
+#include "exact/lowest_terms.hpp"
 #include "exact/modular_divisor.hpp"
 #include "exact/modular_elimination.hpp"
 #include "exact/modular_word.hpp"
@@ -331,16 +332,17 @@ Integer product(const std::vector<Integer>& factors) {
     return p;
 }
 
-// Row i of adj A and A⁻¹ from adj B modulo the primes that gave it:
-// adj B·D over det D and over det B.
+// Row i of adj A and of A⁻¹'s numerators over det B, from adj B modulo the
+// primes that gave it: adj B·D over det D, and adj B·D, whose product
+// modulo |det B| the row keeps for the lowest terms.
 struct Rows {
     const Scaled& b;
     const Reconstruction& rebuild;
     const std::vector<const Residues*>& kept;
-    const Integer& det;
     const Integer& scale;  // det D
+    const Integer& det;    // det B, not zero
 
-    void fill(Inverse& inv, std::size_t i) const {
+    void fill(Inverse& inv, std::size_t i, ProductModulo& numerators) const {
         std::vector<Word> r(kept.size());
         Integer scaled;
         for (std::size_t j = 0; j < b.n; ++j) {
@@ -348,7 +350,8 @@ struct Rows {
             scaled = rebuild(r);
             if (const Integer& s = b.scales[j]; s != 1) scaled *= s;
             const int row = static_cast<int>(i) + 1, column = static_cast<int>(j) + 1;
-            setRatio(inv.inverse(row, column), scaled, det);
+            setInteger(inv.inverse(row, column), scaled);
+            numerators.take(scaled);
             if (scale == 1) {
                 setInteger(inv.adjugate(row, column), scaled);
             } else {
@@ -364,22 +367,38 @@ std::vector<Word> primesOf(const std::vector<const Residues*>& kept) {
     return primes;
 }
 
-// adj A and A⁻¹, the rows shared among the threads as the primes were:
-// reducing each entry of the inverse to lowest terms takes a gcd, which
-// is most of this work. rowsDone is told the share of the rows done.
+// adj A and A⁻¹, the rows shared among the threads as the primes were: the
+// entries put together, then the inverse's in lowest terms (as cheap as
+// exact/lowest_terms.hpp makes them). rowsDone is told the share done.
 template <class Tick>
 Inverse inverseOf(const Rows& rows, std::size_t memoryBound, unsigned threads,
                   const Tick& rowsDone) {
     const std::size_t n = rows.b.n;
     Inverse inv{Matrix{static_cast<int>(n), memoryBound}, Matrix{static_cast<int>(n), memoryBound}};
+    const Integer modulus = rows.det < 0 ? Integer{-rows.det} : rows.det;
+    std::vector<ProductModulo> products(n, ProductModulo{modulus});
     std::atomic<std::size_t> done{0};
+    const auto told = [&] {
+        rowsDone(static_cast<double>(done.load()) / (2.0 * static_cast<double>(n)));
+    };
     shareOut(
         n, threads,
         [&](std::size_t i) {
-            rows.fill(inv, i);
+            rows.fill(inv, i, products[i]);
             ++done;
         },
-        [&] { rowsDone(static_cast<double>(done.load()) / static_cast<double>(n)); });
+        told);
+    for (std::size_t i = 1; i < n; ++i) products[0].join(products[i]);
+    const LowestTerms lowest{rows.det, products[0].value()};
+    shareOut(
+        n, threads,
+        [&](std::size_t i) {
+            const int row = static_cast<int>(i) + 1;
+            for (int column = 1; column <= static_cast<int>(n); ++column)
+                lowest.reduce(inv.inverse(row, column));
+            ++done;
+        },
+        told);
     return inv;
 }
 
@@ -482,7 +501,7 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const Integer scale = product(b.scales);
     const std::vector<const Residues*> kept = run.withAdjugate();
     const Reconstruction rebuild{primesOf(kept)};
-    const Rows rows{.b = b, .rebuild = rebuild, .kept = kept, .det = det, .scale = scale};
+    const Rows rows{.b = b, .rebuild = rebuild, .kept = kept, .scale = scale, .det = det};
     const auto primesDone = static_cast<double>(count);
     Solution result{ratio(det, scale),
                     inverseOf(rows, options.memoryBound, threads, [&](double share) {

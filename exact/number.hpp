@@ -22,11 +22,11 @@ namespace exact {
 // The same, written into q, whose storage is used again; and q = x.
 void setRatio(Rational& q, const Integer& num, const Integer& den);
 void setInteger(Rational& q, const Integer& x);
+// q = num/den, known to be in lowest terms with den > 0: no gcd is taken
+// where the library lets a rational be set from its parts.
+void setLowest(Rational& q, const Integer& num, const Integer& den);
 [[nodiscard]] bool isZero(const Rational& q);
 [[nodiscard]] bool isZero(const Integer& x);
-// log2 |x| to a double's precision; minus infinity for 0. Sizes a number
-// without writing it out.
-[[nodiscard]] double log2Magnitude(const Integer& x);
 // log2 |x| to a double's precision; minus infinity for 0. Sizes a number
 // without writing it out.
 [[nodiscard]] double log2Magnitude(const Integer& x);
@@ -36,6 +36,8 @@ void setInteger(Rational& q, const Integer& x);
 [[nodiscard]] Integer parseDigits(std::string_view digits, int base);
 [[nodiscard]] Integer power(unsigned base, unsigned exponent);
 [[nodiscard]] Integer lcm(const Integer& a, const Integer& b);
+// The greatest common divisor, never negative; gcd(0, b) = |b|.
+[[nodiscard]] Integer greatestCommonDivisor(const Integer& a, const Integer& b);
 
 // x = a·b; x -= a·b; x = a / b where b is known to divide a.
 void multiply(Integer& x, const Integer& a, const Integer& b);

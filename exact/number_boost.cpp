@@ -25,6 +25,11 @@ void setInteger(Rational& q, const Integer& x) {
     q = x;
 }
 
+// Boost 1.74's rational is always set through its gcd.
+void setLowest(Rational& q, const Integer& num, const Integer& den) {
+    q = Rational{num, den};
+}
+
 Integer fromWord(std::uint64_t word) {
     return Integer{word};
 }
@@ -69,6 +74,12 @@ Integer power(unsigned base, unsigned exponent) {
 
 Integer lcm(const Integer& a, const Integer& b) {
     return boost::multiprecision::lcm(a, b);
+}
+
+Integer greatestCommonDivisor(const Integer& a, const Integer& b) {
+    Integer x = boost::multiprecision::gcd(a, b);
+    if (x < 0) x = -x;
+    return x;
 }
 
 void multiply(Integer& x, const Integer& a, const Integer& b) {

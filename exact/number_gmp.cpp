@@ -37,6 +37,11 @@ void setInteger(Rational& q, const Integer& x) {
     mpq_set_z(q.get_mpq_t(), x.get_mpz_t());
 }
 
+void setLowest(Rational& q, const Integer& num, const Integer& den) {
+    mpz_set(mpq_numref(q.get_mpq_t()), num.get_mpz_t());
+    mpz_set(mpq_denref(q.get_mpq_t()), den.get_mpz_t());
+}
+
 bool isZero(const Rational& q) {
     return sgn(q) == 0;
 }
@@ -72,6 +77,12 @@ Integer power(unsigned base, unsigned exponent) {
 Integer lcm(const Integer& a, const Integer& b) {
     Integer x;
     mpz_lcm(x.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    return x;
+}
+
+Integer greatestCommonDivisor(const Integer& a, const Integer& b) {
+    Integer x;
+    mpz_gcd(x.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
     return x;
 }
 

@@ -1,0 +1,49 @@
+// Fractions over one denominator in lowest terms (exact/lowest_terms.hpp).
+#include "exact/lowest_terms.hpp"
+
+#include <cstdint>
+#include <numeric>
+
+#include "exact/crt.hpp"
+
+namespace exact {
+
+void ProductModulo::take(const Integer& x) {
+    if (!isZero(x)) join(x);
+}
+
+void ProductModulo::join(const Integer& x) {
+    multiply(scratch_, value_, x);
+    value_ = scratch_ % modulus_;
+}
+
+LowestTerms::LowestTerms(const Integer& d, const Integer& product)
+    : magnitude_(d < 0 ? Integer{-d} : d),
+      negative_(d < 0),
+      shared_(greatestCommonDivisor(product, magnitude_)) {
+    if (const auto word = modular::small(shared_, std::int64_t{1} << 62))
+        sharedWord_ = static_cast<std::uint64_t>(*word);
+}
+
+void LowestTerms::reduce(Rational& q) const {
+    const Integer a = numeratorOf(q);
+    if (isZero(a)) return;
+    Integer g;
+    if (sharedWord_) {
+        g = fromWord(std::gcd(modular::residue(a, *sharedWord_), *sharedWord_));
+    } else {
+        g = greatestCommonDivisor(a, shared_);
+    }
+    if (g == 1) {
+        setLowest(q, negative_ ? Integer{-a} : a, magnitude_);
+        return;
+    }
+    Integer num;
+    Integer den;
+    divideExactly(num, a, g);
+    divideExactly(den, magnitude_, g);
+    if (negative_) num = -num;
+    setLowest(q, num, den);
+}
+
+}  // namespace exact
