@@ -26,4 +26,11 @@ namespace exact::modular {
 // x = x·factor + addend.
 void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend);
 
+// q = ±(num/g)/(den/g), for g dividing both exactly and leaving them
+// without a common factor, den > 0, minus when negate: set from its parts
+// where the library lets a rational be, with no gcd taken, and its storage
+// taken where q is written (by the thread that writes it).
+void setLowest(Rational& q, const Integer& num, const Integer& den, std::uint64_t g, bool negate);
+void setLowest(Rational& q, const Integer& num, const Integer& den, const Integer& g, bool negate);
+
 }  // namespace exact::modular

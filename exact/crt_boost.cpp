@@ -33,6 +33,16 @@ std::optional<std::vector<std::int64_t>> integerWords(const Matrix& m, std::int6
     return words;
 }
 
+// Boost 1.74's rational is set through its gcd whatever is known.
+void setLowest(Rational& q, const Integer& num, const Integer& den, std::uint64_t g, bool negate) {
+    setLowest(q, num, den, Integer{g}, negate);
+}
+
+void setLowest(Rational& q, const Integer& num, const Integer& den, const Integer& g, bool negate) {
+    const Integer n = num / g;
+    q = Rational{negate ? Integer{-n} : n, Integer{den / g}};
+}
+
 void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend) {
     x *= factor;
     x += addend;

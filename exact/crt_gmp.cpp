@@ -74,6 +74,26 @@ std::optional<std::vector<std::int64_t>> integerWords(const Matrix& m, std::int6
     return words;
 }
 
+void setLowest(Rational& q, const Integer& num, const Integer& den, std::uint64_t g, bool negate) {
+    if (g == 1) {
+        mpz_set(mpq_numref(q.get_mpq_t()), num.get_mpz_t());
+        mpz_set(mpq_denref(q.get_mpq_t()), den.get_mpz_t());
+        if (negate) mpz_neg(mpq_numref(q.get_mpq_t()), mpq_numref(q.get_mpq_t()));
+    } else if constexpr (kLongIsWord) {
+        mpz_divexact_ui(mpq_numref(q.get_mpq_t()), num.get_mpz_t(), static_cast<unsigned long>(g));
+        mpz_divexact_ui(mpq_denref(q.get_mpq_t()), den.get_mpz_t(), static_cast<unsigned long>(g));
+        if (negate) mpz_neg(mpq_numref(q.get_mpq_t()), mpq_numref(q.get_mpq_t()));
+    } else {
+        setLowest(q, num, den, fromWord(g), negate);
+    }
+}
+
+void setLowest(Rational& q, const Integer& num, const Integer& den, const Integer& g, bool negate) {
+    mpz_divexact(mpq_numref(q.get_mpq_t()), num.get_mpz_t(), g.get_mpz_t());
+    mpz_divexact(mpq_denref(q.get_mpq_t()), den.get_mpz_t(), g.get_mpz_t());
+    if (negate) mpz_neg(mpq_numref(q.get_mpq_t()), mpq_numref(q.get_mpq_t()));
+}
+
 void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend) {
     if constexpr (kLongIsWord) {
         mpz_mul_ui(x.get_mpz_t(), x.get_mpz_t(), static_cast<unsigned long>(factor));

@@ -25,25 +25,20 @@ LowestTerms::LowestTerms(const Integer& d, const Integer& product)
         sharedWord_ = static_cast<std::uint64_t>(*word);
 }
 
+void LowestTerms::set(Rational& q, const Integer& a) const {
+    if (isZero(a)) {
+        setInteger(q, a);
+    } else if (sharedWord_) {
+        const std::uint64_t g = std::gcd(modular::residue(a, *sharedWord_), *sharedWord_);
+        modular::setLowest(q, a, magnitude_, g, negative_);
+    } else {
+        modular::setLowest(q, a, magnitude_, greatestCommonDivisor(a, shared_), negative_);
+    }
+}
+
 void LowestTerms::reduce(Rational& q) const {
     const Integer a = numeratorOf(q);
-    if (isZero(a)) return;
-    Integer g;
-    if (sharedWord_) {
-        g = fromWord(std::gcd(modular::residue(a, *sharedWord_), *sharedWord_));
-    } else {
-        g = greatestCommonDivisor(a, shared_);
-    }
-    if (g == 1) {
-        setLowest(q, negative_ ? Integer{-a} : a, magnitude_);
-        return;
-    }
-    Integer num;
-    Integer den;
-    divideExactly(num, a, g);
-    divideExactly(den, magnitude_, g);
-    if (negative_) num = -num;
-    setLowest(q, num, den);
+    set(q, a);
 }
 
 }  // namespace exact

@@ -46,6 +46,8 @@ public:
     // share more of a prime with d than s holds.
     LowestTerms(const Integer& d, const Integer& product);
 
+    // q = a/d in lowest terms; q is not a's storage.
+    void set(Rational& q, const Integer& a) const;
     // q, an integer a, becomes a/d in lowest terms.
     void reduce(Rational& q) const;
 

@@ -154,8 +154,14 @@ Residues modulo(const Scaled& b, Word prime, bool adjugate) {
 class Reconstruction {
 public:
     explicit Reconstruction(std::vector<Word> primes);
-    // r: the residues, one per prime, used as scratch.
-    [[nodiscard]] Integer operator()(std::vector<Word>& r) const;
+    // r: the residues, one per prime, used as scratch. x keeps its storage
+    // from one call to the next.
+    void operator()(std::vector<Word>& r, Integer& x) const;
+    [[nodiscard]] Integer operator()(std::vector<Word>& r) const {
+        Integer x;
+        (*this)(r, x);
+        return x;
+    }
 
 private:
     std::vector<Word> primes_;
@@ -180,7 +186,7 @@ Reconstruction::Reconstruction(std::vector<Word> primes) : primes_(std::move(pri
 
 // Every prime lies between 2^(kPrimeBits-1) and 2^kPrimeBits, so a digit
 // v_j < p_j is below 2·p_i and one subtraction reduces it modulo p_i.
-Integer Reconstruction::operator()(std::vector<Word>& r) const {
+void Reconstruction::operator()(std::vector<Word>& r, Integer& x) const {
     const std::size_t k = primes_.size();
     for (std::size_t i = 1; i < k; ++i) {
         const Field& f = fields_[i];
@@ -192,10 +198,9 @@ Integer Reconstruction::operator()(std::vector<Word>& r) const {
         }
         r[i] = t;
     }
-    Integer x = 0;
+    x = 0;
     for (std::size_t i = k; i-- > 0;) modular::multiplyAdd(x, primes_[i], r[i]);
     if (x > half_) x -= modulus_;
-    return x;
 }
 
 // Each prime is one piece of the watched work.
@@ -332,9 +337,10 @@ Integer product(const std::vector<Integer>& factors) {
     return p;
 }
 
-// Row i of adj A and of A⁻¹'s numerators over det B, from adj B modulo the
-// primes that gave it: adj B·D over det D, and adj B·D, whose product
-// modulo |det B| the row keeps for the lowest terms.
+// Row i of adj A, from adj B modulo the primes that gave it: adj B·D over
+// det D. A⁻¹'s numerators over det B are adj B·D: adj A itself when A's
+// entries are integers (D = I), else written into A⁻¹ for now. The row
+// keeps their product modulo |det B| for the lowest terms.
 struct Rows {
     const Scaled& b;
     const Reconstruction& rebuild;
@@ -347,15 +353,27 @@ struct Rows {
         Integer scaled;
         for (std::size_t j = 0; j < b.n; ++j) {
             for (std::size_t k = 0; k < kept.size(); ++k) r[k] = kept[k]->adjugate[i * b.n + j];
-            scaled = rebuild(r);
+            rebuild(r, scaled);
             if (const Integer& s = b.scales[j]; s != 1) scaled *= s;
-            const int row = static_cast<int>(i) + 1, column = static_cast<int>(j) + 1;
-            setInteger(inv.inverse(row, column), scaled);
             numerators.take(scaled);
+            const int row = static_cast<int>(i) + 1, column = static_cast<int>(j) + 1;
             if (scale == 1) {
                 setInteger(inv.adjugate(row, column), scaled);
             } else {
                 setRatio(inv.adjugate(row, column), scaled, scale);
+                setInteger(inv.inverse(row, column), scaled);
+            }
+        }
+    }
+
+    // Row i of A⁻¹ in lowest terms.
+    void lowest(Inverse& inv, std::size_t i, const LowestTerms& terms) const {
+        const int row = static_cast<int>(i) + 1;
+        for (int column = 1; column <= static_cast<int>(b.n); ++column) {
+            if (scale == 1) {
+                terms.set(inv.inverse(row, column), numeratorOf(inv.adjugate(row, column)));
+            } else {
+                terms.reduce(inv.inverse(row, column));
             }
         }
     }
@@ -389,13 +407,11 @@ Inverse inverseOf(const Rows& rows, std::size_t memoryBound, unsigned threads,
         },
         told);
     for (std::size_t i = 1; i < n; ++i) products[0].join(products[i]);
-    const LowestTerms lowest{rows.det, products[0].value()};
+    const LowestTerms terms{rows.det, products[0].value()};
     shareOut(
         n, threads,
         [&](std::size_t i) {
-            const int row = static_cast<int>(i) + 1;
-            for (int column = 1; column <= static_cast<int>(n); ++column)
-                lowest.reduce(inv.inverse(row, column));
+            rows.lowest(inv, i, terms);
             ++done;
         },
         told);

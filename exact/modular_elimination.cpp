@@ -66,7 +66,13 @@ Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n,
             rowK[j] = f.subtract(rowK[j], f.dot(rowK, &uByColumns[j * n], k));
             uByColumns[j * n + k] = rowK[j];
         }
-        const Field::Prepared inverse = f.prepare(f.plainInverse(rowK[k]));
+        // The last pivot has no column below it. Otherwise 1/pivot in
+        // Montgomery's form: a Montgomery product with a plain residue is a
+        // plain residue, and preparing the factor for Shoup's products would
+        // take a division of a double word, dearer than the few products of
+        // a short column (at order 20, a tenth of the determinant's time).
+        if (k + 1 == n) break;
+        const Word inverse = f.in(f.plainInverse(rowK[k]));
         for (std::size_t i = k + 1; i < n; ++i) a[i * n + k] = f.multiply(inverse, a[i * n + k]);
     }
     return det.value();

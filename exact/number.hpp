@@ -22,9 +22,6 @@ namespace exact {
 // The same, written into q, whose storage is used again; and q = x.
 void setRatio(Rational& q, const Integer& num, const Integer& den);
 void setInteger(Rational& q, const Integer& x);
-// q = num/den, known to be in lowest terms with den > 0: no gcd is taken
-// where the library lets a rational be set from its parts.
-void setLowest(Rational& q, const Integer& num, const Integer& den);
 [[nodiscard]] bool isZero(const Rational& q);
 [[nodiscard]] bool isZero(const Integer& x);
 // log2 |x| to a double's precision; minus infinity for 0. Sizes a number

@@ -25,11 +25,6 @@ void setInteger(Rational& q, const Integer& x) {
     q = x;
 }
 
-// Boost 1.74's rational is always set through its gcd.
-void setLowest(Rational& q, const Integer& num, const Integer& den) {
-    q = Rational{num, den};
-}
-
 Integer fromWord(std::uint64_t word) {
     return Integer{word};
 }

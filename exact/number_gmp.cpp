@@ -37,11 +37,6 @@ void setInteger(Rational& q, const Integer& x) {
     mpq_set_z(q.get_mpq_t(), x.get_mpz_t());
 }
 
-void setLowest(Rational& q, const Integer& num, const Integer& den) {
-    mpz_set(mpq_numref(q.get_mpq_t()), num.get_mpz_t());
-    mpz_set(mpq_denref(q.get_mpq_t()), den.get_mpz_t());
-}
-
 bool isZero(const Rational& q) {
     return sgn(q) == 0;
 }
