@@ -187,19 +187,21 @@ struct ExactRun {
     const char* name;
     Program program;
     const char* option;
-    // A few seconds' work. A determinant is worked out modulo word-sized
-    // primes far faster than kavrel's inverse; entries that are multiples of
-    // 10^30 make its digits many more than one solved system reveals, so that
-    // the primes cannot be skipped.
+    // A few seconds' work. Modulo word-sized primes, a determinant is
+    // worked out far faster than kavrel's inverse, and that in under a
+    // second at order 220 with entries below 100; entries that are
+    // multiples of 10^30 make a determinant's digits many more than one
+    // solved system reveals, so that the primes cannot be skipped, and
+    // multiples of 10^10 give the inverse a few times more primes.
     int order;
     int zeros;
     friend void PrintTo(const ExactRun& row, std::ostream* out) { *out << row.name; }
 };
 
 constexpr ExactRun kExactRuns[] = {
-    {"kavrel_Exact", Program::kavrel, "--exact", 220, 0},
-    {"kavrel_StepsByRows", Program::kavrel, "--steps=rows", 220, 0},
-    {"kavrel_StepsByCofactors", Program::kavrel, "--steps=cofactors", 220, 0},
+    {"kavrel_Exact", Program::kavrel, "--exact", 220, 10},
+    {"kavrel_StepsByRows", Program::kavrel, "--steps=rows", 220, 10},
+    {"kavrel_StepsByCofactors", Program::kavrel, "--steps=cofactors", 220, 10},
     {"determ_Exact", Program::determ, "--exact", 260, 30},
     {"determ_StepsByRows", Program::determ, "--steps=rows", 260, 30},
     {"determ_StepsByCofactors", Program::determ, "--steps=cofactors", 260, 30},
