@@ -185,12 +185,6 @@ void substituteBack(Grid& g, std::size_t n, const Integer& p, std::size_t c) {
     }
 }
 
-Integer product(const std::vector<Integer>& factors) {
-    Integer p = 1;
-    for (const Integer& f : factors) p *= f;
-    return p;
-}
-
 }  // namespace
 
 Rational bareissDeterminant(const Matrix& m, const Options& options) {

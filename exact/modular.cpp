@@ -331,12 +331,6 @@ bool fits(std::size_t bareiss, std::size_t n, std::size_t matrices, std::size_t 
     return static_cast<double>(bareiss) + words <= room;
 }
 
-Integer product(const std::vector<Integer>& factors) {
-    Integer p = 1;
-    for (const Integer& f : factors) p *= f;
-    return p;
-}
-
 // Row i of adj A, from adj B modulo the primes that gave it: adj B·D over
 // det D. A⁻¹'s numerators over det B are adj B·D: adj A itself when A's
 // entries are integers (D = I), else written into A⁻¹ for now. The row

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Integer, Rational, numeratorOf and denominatorOf of the library CMake
 // chose: exact/gmp/number_backend.hpp (GMP through gmpxx, where it is found)
@@ -40,6 +41,12 @@ void setInteger(Rational& q, const Integer& x);
 void multiply(Integer& x, const Integer& a, const Integer& b);
 void subtractProduct(Integer& x, const Integer& a, const Integer& b);
 void divideExactly(Integer& x, const Integer& a, const Integer& b);
+// The product of all the factors; 1 for none.
+[[nodiscard]] inline Integer product(const std::vector<Integer>& factors) {
+    Integer p = 1;
+    for (const Integer& f : factors) p *= f;
+    return p;
+}
 
 // One stage of fraction-free elimination, for one pivot: every entry x it
 // touches becomes (pivot·x - a·b) / previous, where a and b are the entries

@@ -17,9 +17,9 @@ namespace {
 constexpr std::string_view kDeterminantPrompt = "Your determinant (Enter alone to skip): ";
 
 // det 6; adjugate 4 1 -3 / 0 3 -3 / -2 -2 6.
-const std::vector<std::string> kThree{"2 0 1", "1 3 2", "1 1 2"};
+const std::vector<std::string> kThreeRows{"2 0 1", "1 3 2", "1 1 2"};
 // det 66; adjugate 49 -20 11 -12 / -19 32 -11 6 / 8 -10 22 -6 / -13 8 -11 18.
-const std::vector<std::string> kFour{"2 1 0 1", "1 3 1 0", "0 1 4 1", "1 0 2 5"};
+const std::vector<std::string> kFourRows{"2 1 0 1", "1 3 1 0", "0 1 4 1", "1 0 2 5"};
 
 // One answer: a determinant's line, or a matrix's rows; no lines skips it.
 struct Answer {
@@ -53,7 +53,7 @@ std::vector<Planted> plantedSlips() {
     return {
         {"DetermSignAt3",
          Program::determ,
-         kThree,
+         kThreeRows,
          {number("-6")},
          {"Your determinant -6: wrong, it is 6.\n", "  Slip: only the sign is wrong.",
           "    det = 2*4 + 0*0 + 1*(-2) = 6\n"},
@@ -61,7 +61,7 @@ std::vector<Planted> plantedSlips() {
          3},
         {"DetermTermSignAt3",
          Program::determ,
-         kThree,
+         kThreeRows,
          {number("10")},
          {"Your determinant 10: wrong, it is 6.\n",
           "  Slip: the term with C(1,3) has the wrong sign; C(1,3) = +M(1,3).\n",
@@ -70,21 +70,21 @@ std::vector<Planted> plantedSlips() {
          3},
         {"DetermSignAt4",
          Program::determ,
-         kFour,
+         kFourRows,
          {number("-66")},
          {"Your determinant -66: wrong, it is 66.\n", "  Slip: only the sign is wrong."},
          {},
          3},
         {"DetermRightAt4",
          Program::determ,
-         kFour,
+         kFourRows,
          {number("66.0")},
          {"Your determinant 66.0: right.\n", "determ=66\n"},
          {"Slip"},
          0},
         {"KavrelCofactorMatrixAt3",
          Program::kavrel,
-         kThree,
+         kThreeRows,
          {kSkipNumber, rows({"4 0 -2", "1 3 -2", "-3 -3 6"}), kSkipMatrix},
          {"Your adjugate: wrong, 6 of 9 entries wrong.\n", "  (1,2): yours 0, right 1\n",
           "  (3,2): yours -3, right -2\n",
@@ -94,7 +94,7 @@ std::vector<Planted> plantedSlips() {
          3},
         {"KavrelOwnDeterminantAt3",
          Program::kavrel,
-         kThree,
+         kThreeRows,
          {number("-6"), kSkipMatrix, rows({"-2/3 -1/6 1/2", "0 -1/2 1/2", "1/3 1/3 -1"})},
          {"Your determinant -6: wrong, it is 6.\n", "Your inverse: wrong, 8 of 9 entries wrong.\n",
           "  Slip: divided by -6, not by the determinant 6: that is your determinant.\n",
@@ -103,7 +103,7 @@ std::vector<Planted> plantedSlips() {
          3},
         {"KavrelRightWithRoundingAt3",
          Program::kavrel,
-         kThree,
+         kThreeRows,
          {number("12/2"), rows({"4 1 -3", "0 3 -3", "-2 -2 6"}),
           rows({"0.667 1/6 -0.5", "0 3/6 -1/2", "-0.333 -1/3 1.0"})},
          {"Your determinant 6: right.\n", "Your adjugate: right.\n",
@@ -112,7 +112,7 @@ std::vector<Planted> plantedSlips() {
          0},
         {"KavrelNotDividedAt4",
          Program::kavrel,
-         kFour,
+         kFourRows,
          {number("66"), kSkipMatrix,
           rows({"49 -20 11 -12", "-19 32 -11 6", "8 -10 22 -6", "-13 8 -11 18"})},
          {"Your determinant 66: right.\n", "Your inverse: wrong, 16 of 16 entries wrong.\n",
@@ -122,7 +122,7 @@ std::vector<Planted> plantedSlips() {
          3},
         {"KavrelMinorsAt4",
          Program::kavrel,
-         kFour,
+         kFourRows,
          {kSkipNumber, rows({"49 20 11 12", "19 32 11 6", "8 10 22 6", "13 8 11 18"}), kSkipMatrix},
          {"Your adjugate: wrong, 8 of 16 entries wrong.\n", "  (1,2): yours 20, right -20\n",
           "  (4,3): yours 11, right -11\n", "  Slip: minors where cofactors belong",

@@ -11,7 +11,7 @@ namespace e2e {
 namespace {
 
 // What determ prints for the matrix 1 2 / 3 4, from the echo to the closing question.
-constexpr std::string_view kOneToFourReport =
+constexpr std::string_view kDetermOneToFour =
     "\n"
     "Source matrix:\n"
     "   1.00    2.00 \n"
@@ -30,7 +30,7 @@ TEST(Determ, WorkedCalculationByteForByte) {
                           line("2, 1: ", "3\n"), line("2, 2: ", "4\n"), key(kAnother, "n")});
     ASSERT_TRUE(determ.played);
     EXPECT_EQ(determ.exit, Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript, cleared(join({kTypedOneToFour, kOneToFourReport})));
+    EXPECT_EQ(determ.transcript, cleared(join({kTypedOneToFour, kDetermOneToFour})));
 }
 
 // Orders of 1 and below: one prompt, or none and an empty echo with 0.
@@ -81,7 +81,7 @@ TEST(Determ, NumbersTypedAheadOnOneLineAreTakenWithoutWaiting) {
                                                "Enter matrix:\n"
                                                "1, 1: 1 2 3 4\n"
                                                "1, 2: 2, 1: 2, 2: ",
-                                               kOneToFourReport})));
+                                               kDetermOneToFour})));
 }
 
 TEST(Determ, WideCellsArePrintedWholeAndBreakTheColumns) {
@@ -108,7 +108,7 @@ TEST(Determ, NumbersFromAFileAndTheAnswerFromTheTerminal) {
                                       {.input = Input::file, .inputText = "2\n1\n2\n3\n4\n"});
     ASSERT_TRUE(determ.played);
     EXPECT_EQ(determ.exit, Exit::withStatus(0));
-    EXPECT_EQ(determ.transcript, cleared(join({kReadOneToFour, kOneToFourReport, kAnother})));
+    EXPECT_EQ(determ.transcript, cleared(join({kReadOneToFour, kDetermOneToFour, kAnother})));
 }
 
 TEST(Determ, ScreenClearReachesTheTerminalWhenOutputIsRedirected) {
@@ -174,7 +174,7 @@ TEST(Determ, WithoutTerminalEndsAfterOneCalculation) {
     PtySession determ{Program::determ, withoutTerminal(Input::file, "2\n1 2\n3 4\n")};
     ASSERT_TRUE(determ.finish());
     EXPECT_EQ(determ.exit(), Exit::withStatus(0));
-    EXPECT_EQ(determ.output(), join({kReadOneToFour, kOneToFourReport}));
+    EXPECT_EQ(determ.output(), join({kReadOneToFour, kDetermOneToFour}));
     EXPECT_EQ(determ.errors(), "");
 }
 

@@ -71,6 +71,13 @@ inline constexpr std::string_view kQuarterAsFraction =
             .controllingTerminal = false};
 }
 
+// text, times times over.
+[[nodiscard]] inline std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 // A transcript put together from its pieces, in order.
 [[nodiscard]] std::string join(std::initializer_list<std::string_view> pieces);
 

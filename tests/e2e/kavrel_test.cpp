@@ -12,7 +12,7 @@ namespace {
 
 // What kavrel prints for the matrix 1 2 / 3 4 with the fractions taken, from
 // the echo to the closing question.
-constexpr std::string_view kOneToFourReport =
+constexpr std::string_view kKavrelOneToFour =
     "\n"
     "Source matrix:\n"
     "   1.00    2.00 \n"
@@ -38,12 +38,6 @@ constexpr std::string_view kOneToFourReport =
     "\n"
     "Calculate another(Y/N)?\n";
 
-std::string repeated(std::string_view text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += text;
-    return all;
-}
-
 TEST(Kavrel, WorkedCalculationByteForByte) {
     const Session kavrel =
         runSession(Program::kavrel, {line(kOrderPrompt, "2\n"), line("1, 1: ", "1\n"),
@@ -51,7 +45,7 @@ TEST(Kavrel, WorkedCalculationByteForByte) {
                                      line("2, 2: ", "4\n"), key(kOffer, "y"), key(kAnother, "n")});
     ASSERT_TRUE(kavrel.played);
     EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript, join({kTypedOneToFour, kOneToFourReport}));
+    EXPECT_EQ(kavrel.transcript, join({kTypedOneToFour, kKavrelOneToFour}));
 }
 
 TEST(Kavrel, ZeroDeterminantGoesStraightToTheClosingQuestion) {
@@ -223,7 +217,7 @@ TEST(Kavrel, NumbersFromAFileAndTheAnswersFromTheTerminal) {
                                       {.input = Input::file, .inputText = "2\n1\n2\n3\n4\n"});
     ASSERT_TRUE(kavrel.played);
     EXPECT_EQ(kavrel.exit, Exit::withStatus(0));
-    EXPECT_EQ(kavrel.transcript, join({kReadOneToFour, kOneToFourReport}));
+    EXPECT_EQ(kavrel.transcript, join({kReadOneToFour, kKavrelOneToFour}));
 }
 
 TEST(Kavrel, MessagesGoToStandardErrorApartFromTheDialogue) {

@@ -111,12 +111,6 @@ struct Run {
     friend void PrintTo(const Run& row, std::ostream* out) { *out << row.name; }
 };
 
-std::string repeated(std::string_view text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += text;
-    return all;
-}
-
 // Runs that are one key (Esc, endless parameters) and runs of many keys.
 // Control characters other than Esc are left out: between two key reads the
 // terminal is in its own mode, where they would act as the signal or editing keys.

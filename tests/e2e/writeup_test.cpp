@@ -18,13 +18,13 @@ namespace e2e {
 namespace {
 
 // A matrix typed as the programs read it: the order, then the rows.
-struct Typed {
+struct Source {
     const char* name;
     std::vector<std::vector<std::string>> rows;
-    friend void PrintTo(const Typed& typed, std::ostream* out) { *out << typed.name; }
+    friend void PrintTo(const Source& typed, std::ostream* out) { *out << typed.name; }
 };
 
-std::string inputOf(const Typed& typed) {
+std::string inputOf(const Source& typed) {
     std::string text = std::to_string(typed.rows.size()) + "\n";
     for (const auto& row : typed.rows) {
         for (const std::string& cell : row) text += cell + " ";
@@ -52,7 +52,7 @@ std::vector<std::vector<std::string>> generated(int n, int digits) {
     return rows;
 }
 
-const std::vector<Typed> kMatrices = {
+const std::vector<Source> kMatrices = {
     {"Integers", {{"2", "-1", "0"}, {"1", "3", "2"}, {"0", "1", "4"}}},
     {"Fractions", {{"1/2", "-2/3", "1"}, {"3/4", "5", "-1/6"}, {"2", "1/3", "7/5"}}},
     // Column 1 has its pivot in row 2 only: a row swap.
@@ -113,7 +113,7 @@ testing::AssertionResult sameMatrix(const exact::Matrix& a, const exact::Matrix&
 }
 
 // The values a LaTeX write-up gives are the exact engine's.
-void expectResults(const std::string& document, const Typed& typed, Program program) {
+void expectResults(const std::string& document, const Source& typed, Program program) {
     std::vector<render::Section> sections;
     ASSERT_NO_THROW(sections = render::readLatex(document)) << document;
     ASSERT_EQ(sections.size(), 1u);
@@ -157,7 +157,7 @@ std::string documentOf(Program program, std::vector<std::string> arguments,
     return session.output();
 }
 
-std::string documentOf(const Run& run, const Typed& typed, std::string_view format) {
+std::string documentOf(const Run& run, const Source& typed, std::string_view format) {
     return documentOf(run.program, run.arguments, inputOf(typed), format, 0);
 }
 
@@ -167,7 +167,7 @@ std::string documentOf(const Run& run, const Typed& typed, std::string_view form
         GTEST_SKIP() << *why << "; KAVREL_RENDERERS_REQUIRED=1 fails"; \
     }
 
-class Writeup : public testing::TestWithParam<std::tuple<Run, Typed>> {
+class Writeup : public testing::TestWithParam<std::tuple<Run, Source>> {
 protected:
     [[nodiscard]] std::string name() const {
         return std::string{std::get<0>(GetParam()).name} + "_" + std::get<1>(GetParam()).name;
@@ -222,9 +222,9 @@ const std::vector<Run> kAlongRuns = {
     {"kavrel_sarrus_row3", Program::kavrel, {"--steps=sarrus", "--along=row3"}},
 };
 
-std::vector<Typed> ofOrderThreeAtLeast() {
-    std::vector<Typed> out;
-    for (const Typed& typed : kMatrices)
+std::vector<Source> ofOrderThreeAtLeast() {
+    std::vector<Source> out;
+    for (const Source& typed : kMatrices)
         if (typed.rows.size() >= 3) out.push_back(typed);
     return out;
 }
@@ -243,7 +243,7 @@ struct Checked {
     const char* name;
     Program program;
     std::vector<std::string> arguments;  // besides --check and --format
-    Typed typed;
+    Source typed;
     std::string answers;  // the lines after the matrix
     // In the LaTeX, in order; in the Markdown the same words and math, escaped its way.
     std::vector<std::string_view> shown;
@@ -253,9 +253,9 @@ struct Checked {
 };
 
 // det 6; adjugate 4 1 -3 / 0 3 -3 / -2 -2 6.
-const Typed kThree{"Three", {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "2"}}};
+const Source kThree{"Three", {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "2"}}};
 // det 66; adjugate 49 -20 11 -12 / -19 32 -11 6 / 8 -10 22 -6 / -13 8 -11 18.
-const Typed kFour{
+const Source kFour{
     "Four",
     {{"2", "1", "0", "1"}, {"1", "3", "1", "0"}, {"0", "1", "4", "1"}, {"1", "0", "2", "5"}}};
 
@@ -405,7 +405,7 @@ std::pair<int, int> placeOf(const std::string& name) {
 }
 
 // Every right value the check sets beside the person's is the exact engine's.
-void expectRightValues(const std::string& document, const Typed& typed) {
+void expectRightValues(const std::string& document, const Source& typed) {
     std::vector<render::Against> lines;
     ASSERT_NO_THROW(lines = render::readAgainst(document)) << document;
     const exact::Solution solution = exact::solve(exact::test::matrixOf(typed.rows));

@@ -38,7 +38,7 @@ Matrix scaled(const Matrix& m, unsigned k) {
 }
 
 // Entries of 0..99 plus 10^digits, as wide as the exact read allows.
-Matrix wide(int n, unsigned digits, std::mt19937& random) {
+Matrix wideEntries(int n, unsigned digits, std::mt19937& random) {
     std::uniform_int_distribution<int> small(0, 99);
     Matrix m{n};
     for (int i = 1; i <= n; ++i) {
@@ -60,7 +60,7 @@ std::vector<Case> cases() {
     all.push_back({"digits 9, order 9", randomMatrix(9, random, 1)});
     all.push_back({"fractions, order 8", randomMatrix(8, random, 30)});
     all.push_back({"fractions, order 15", randomMatrix(15, random, 7)});
-    all.push_back({"1000 digits, order 6", wide(6, 1000, random)});
+    all.push_back({"1000 digits, order 6", wideEntries(6, 1000, random)});
     all.push_back({"one row of zeros", matrixOf({{"3", "-1/2"}, {"0", "0"}})});
     all.push_back({"order 1", matrixOf({{"-7/3"}})});
     return all;

@@ -43,7 +43,7 @@ void expectLowest(const Integer& d, const std::vector<Integer>& numerators) {
     }
 }
 
-struct Case {
+struct Shared {
     const char* what;
     std::string d;
     std::vector<std::string> numerators;
@@ -55,7 +55,7 @@ const std::string kPrime61 = "2305843009213693951";
 const std::string kPrime89 = "618970019642690137449562111";
 
 TEST(LowestTerms, EachFractionAsAGcdOfItsOwnWouldGiveIt) {
-    const std::vector<Case> cases = {
+    const std::vector<Shared> cases = {
         {"small primes shared", "360", {"8", "-9", "0", "7", "360", "-45", "1"}},
         {"a negative denominator", "-12", {"8", "-9", "5", "12", "0"}},
         {"a denominator of one", "1", {"5", "-7", "0"}},
@@ -65,7 +65,7 @@ TEST(LowestTerms, EachFractionAsAGcdOfItsOwnWouldGiveIt) {
         {"a large prime shared", "3713820117856140824697372666", {"6", kPrime89, "5"}},
         {"no prime shared", "35", {"2", "3", "4", "-8"}},
     };
-    for (const Case& c : cases) {
+    for (const Shared& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<Integer> numerators;
         for (const std::string& a : c.numerators) numerators.push_back(integer(a));

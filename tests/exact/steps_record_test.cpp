@@ -81,7 +81,7 @@ std::size_t held(const RowSteps& s) {
 }
 
 // Entries of `digits` digits, random in their last ones.
-Matrix wide(int n, unsigned digits, std::mt19937& random) {
+Matrix longEntries(int n, unsigned digits, std::mt19937& random) {
     std::uniform_int_distribution<int> small(-9, 9);
     Matrix m{n};
     for (int i = 1; i <= n; ++i) {
@@ -98,7 +98,7 @@ std::vector<Matrix> matrices(int highest) {
     for (int n = 1; n <= highest; ++n) {
         all.push_back(randomMatrix(n, random, 1));
         all.push_back(randomMatrix(n, random, 12));
-        all.push_back(wide(n, 120, random));
+        all.push_back(longEntries(n, 120, random));
         Matrix singular = randomMatrix(n, random, 5);
         for (int j = 1; j <= n && n > 1; ++j) singular(n, j) = singular(1, j);
         all.push_back(std::move(singular));
