@@ -15,6 +15,16 @@ fail() {
     exit 1
 }
 
+# The builds that CI makes only to test in (sanitized, fuzzed, packaged,
+# emulated, for Windows) compile each target's sources a batch to a file,
+# CMake's unity build: the big-number and test framework headers and their
+# templates are then compiled once a batch rather than once a source, which
+# takes a third of the compile time off. File-local names must therefore
+# differ within a target, which these builds check. The README's build, the
+# first of CI, stays a source at a time, so that a source that leans on
+# another's includes still fails there.
+readonly ci_unity=-DCMAKE_UNITY_BUILD=ON
+
 ci_apt_updated=
 # apt_install PACKAGE...: installs Debian packages without their
 # recommendations, updating the package lists once first; needs root.
