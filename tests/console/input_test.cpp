@@ -152,9 +152,15 @@ TEST(ByteOrderMarkTest, IsSkippedWhenItArrivesInPieces) {
     EXPECT_EQ(read.value, 7);
 }
 
+// A word of a megabyte: `head`, then `fill` a megabyte times, then `tail`.
+// Made when the test runs, not when the cases are listed, so that every
+// process of this program, which runs one test each under ctest, does not
+// copy megabytes about first.
 struct HugeCase {
     const char* name;
-    std::string text;
+    std::string head;
+    char fill;
+    std::string tail;
     ReadStatus intStatus;
     ReadStatus floatStatus;
     std::string textSeen;  // what a message would quote
@@ -172,7 +178,8 @@ constexpr std::size_t kMegabyte = 1 << 20;
 
 TEST_P(HugeWordTest, MemoryStaysBounded) {
     const HugeCase& c = GetParam();
-    const TextFile file{c.text + "\n5\n"};
+    const std::string text = c.head + std::string(kMegabyte, c.fill) + c.tail;
+    const TextFile file{text + "\n5\n"};
     Input in{file.fd()};
     const NumberRead<float> asFloat = scanFloat(in);
     EXPECT_EQ(asFloat.status, c.floatStatus);
@@ -181,7 +188,7 @@ TEST_P(HugeWordTest, MemoryStaysBounded) {
     EXPECT_EQ(scanFloat(in).value, 5.0f);
     EXPECT_LE(in.held(), kHeldBound);
 
-    const TextFile again{c.text + "\n5\n"};
+    const TextFile again{text + "\n5\n"};
     Input second{again.fd()};
     EXPECT_EQ(scanInt(second).status, c.intStatus);
     dropLine(second);
@@ -191,16 +198,16 @@ TEST_P(HugeWordTest, MemoryStaysBounded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HugeWordTest,
-    testing::Values(HugeCase{"letters", std::string(kMegabyte, 'a'), ReadStatus::notNumber,
-                             ReadStatus::notNumber, std::string(40, 'a')},
-                    HugeCase{"digits", std::string(kMegabyte, '7'), ReadStatus::outOfRange,
-                             ReadStatus::notFinite, std::string(40, '7')},
-                    HugeCase{"fraction", "0." + std::string(kMegabyte, '0') + "1e1048577",
-                             ReadStatus::ok, ReadStatus::ok, "0." + std::string(38, '0')},
-                    HugeCase{"nanPayload", "nan(" + std::string(kMegabyte, 'b') + ")",
-                             ReadStatus::notNumber, ReadStatus::notFinite, "nan"},
-                    HugeCase{"binary", std::string(kMegabyte, '\x01'), ReadStatus::notNumber,
-                             ReadStatus::notNumber, std::string(40, '\x01')}),
+    testing::Values(HugeCase{"letters", "", 'a', "", ReadStatus::notNumber, ReadStatus::notNumber,
+                             std::string(40, 'a')},
+                    HugeCase{"digits", "", '7', "", ReadStatus::outOfRange, ReadStatus::notFinite,
+                             std::string(40, '7')},
+                    HugeCase{"fraction", "0.", '0', "1e1048577", ReadStatus::ok, ReadStatus::ok,
+                             "0." + std::string(38, '0')},
+                    HugeCase{"nanPayload", "nan(", 'b', ")", ReadStatus::notNumber,
+                             ReadStatus::notFinite, "nan"},
+                    HugeCase{"binary", "", '\x01', "", ReadStatus::notNumber, ReadStatus::notNumber,
+                             std::string(40, '\x01')}),
     [](const testing::TestParamInfo<HugeCase>& info) { return std::string(info.param.name); });
 
 TEST(HugeWordTest, AMegabyteFractionStillRoundsCorrectly) {

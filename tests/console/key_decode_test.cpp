@@ -28,9 +28,28 @@ Fed decodeBytes(const std::string& bytes) {
     return {key, at};
 }
 
+// The bytes of a key case: `head`, then `fill` `count` times, then `tail`.
+// A run of a million bytes is made when its test runs, not when the cases
+// are listed, so that every process of this program, which runs one test
+// each under ctest, does not copy megabytes about first.
+struct Bytes {
+    std::string head;
+    char fill = 0;
+    std::size_t count = 0;
+    std::string tail;
+
+    // Implicit, so that a case's plain bytes are written as they are.
+    Bytes(std::string bytes) : head{std::move(bytes)} {}
+    Bytes(const char* bytes) : head{bytes} {}
+    Bytes(std::string head, char fill, std::size_t count, std::string tail)
+        : head{std::move(head)}, fill{fill}, count{count}, tail{std::move(tail)} {}
+
+    [[nodiscard]] std::string whole() const { return head + std::string(count, fill) + tail; }
+};
+
 struct KeyCase {
     const char* name;
-    std::string bytes;
+    Bytes bytes;
     int code;
     std::optional<int> extended;
     std::optional<int> unread = std::nullopt;
@@ -45,20 +64,21 @@ class KeyDecodeTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyDecodeTest, GivesThePcCodes) {
     const KeyCase& c = GetParam();
-    const Fed fed = decodeBytes(c.bytes);
+    const std::string bytes = c.bytes.whole();
+    const Fed fed = decodeBytes(bytes);
     EXPECT_EQ(fed.key.code, c.code);
     EXPECT_EQ(fed.key.extended, c.extended);
     EXPECT_EQ(fed.key.unread, c.unread);
-    EXPECT_EQ(fed.consumed, c.consumed == 0 ? c.bytes.size() : c.consumed);
+    EXPECT_EQ(fed.consumed, c.consumed == 0 ? bytes.size() : c.consumed);
 }
 
-KeyCase ext(const char* name, std::string bytes, int code) {
+KeyCase ext(const char* name, Bytes bytes, int code) {
     return {name, std::move(bytes), 0, code};
 }
-KeyCase plain(const char* name, std::string bytes, int code) {
+KeyCase plain(const char* name, Bytes bytes, int code) {
     return {name, std::move(bytes), code, std::nullopt};
 }
-KeyCase zero(const char* name, std::string bytes) {
+KeyCase zero(const char* name, Bytes bytes) {
     return {name, std::move(bytes), 0, std::nullopt};
 }
 
@@ -141,18 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
 // about 60,000 Esc bytes) and takes exactly the bytes it says it takes.
 INSTANTIATE_TEST_SUITE_P(
     LongRuns, KeyDecodeTest,
-    testing::Values(zero("EscFlood", std::string(1'000'000, '\x1b')),
-                    KeyCase{"EscFloodThenLetter", std::string(1'000'000, '\x1b') + "nn", 0,
-                            std::nullopt, std::nullopt, 1'000'001},
-                    KeyCase{"EscFloodThenCutUtf8", std::string(100'000, '\x1b') + "\xc5y", 0,
-                            std::nullopt, 'y'},
-                    zero("EscFloodThenUp", std::string(100'000, '\x1b') + "\x1b[A"),
-                    zero("EndlessParameters", "\x1b[" + std::string(1'000'000, ';') + "~"),
-                    KeyCase{"EndlessIntermediates", "\x1b[" + std::string(1'000'000, ' ') + "\x80",
-                            0, std::nullopt, 0x80},
-                    KeyCase{"CutSequences", "\x1b[\x1b[\x1b[", 0, std::nullopt, 0x1b, 3},
-                    KeyCase{"InvalidUtf8Run", std::string(1000, '\xff'), 0xff, std::nullopt,
-                            std::nullopt, 1}),
+    testing::Values(
+        zero("EscFlood", {"", '\x1b', 1'000'000, ""}),
+        KeyCase{"EscFloodThenLetter",
+                {"", '\x1b', 1'000'000, "nn"},
+                0,
+                std::nullopt,
+                std::nullopt,
+                1'000'001},
+        KeyCase{"EscFloodThenCutUtf8", {"", '\x1b', 100'000, "\xc5y"}, 0, std::nullopt, 'y'},
+        zero("EscFloodThenUp", {"", '\x1b', 100'000, "\x1b[A"}),
+        zero("EndlessParameters", {"\x1b[", ';', 1'000'000, "~"}),
+        KeyCase{"EndlessIntermediates", {"\x1b[", ' ', 1'000'000, "\x80"}, 0, std::nullopt, 0x80},
+        KeyCase{"CutSequences", "\x1b[\x1b[\x1b[", 0, std::nullopt, 0x1b, 3},
+        KeyCase{"InvalidUtf8Run", std::string(1000, '\xff'), 0xff, std::nullopt, std::nullopt, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 bool isAnswerLetter(int code) {

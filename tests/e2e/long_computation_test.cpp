@@ -2,10 +2,11 @@
 // progress line shows in every mode and is erased when Ctrl+C or a signal ends one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 #include <random>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -107,6 +108,22 @@ class ProgressLineAtTheEnd : public testing::TestWithParam<std::tuple<Program, E
 
 // The screen ends with the line's last text, the terminal's echo of the key
 // if one was typed, and the erase: back to column 0, erase to the end.
+// Whether text is the progress line as it is left: "computing: N%", then
+// the terminal's echo of the key that ended the program, if any (one of
+// echoes), then the return and the erase to the end of the line.
+bool isErasedProgressLine(std::string_view text, std::initializer_list<std::string_view> echoes) {
+    constexpr std::string_view start = "computing: ";
+    constexpr std::string_view erase = "\r\x1b[K";
+    if (!text.starts_with(start)) return false;
+    text.remove_prefix(start.size());
+    const std::size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos || text[digits] != '%') return false;
+    text.remove_prefix(digits + 1);
+    if (!text.ends_with(erase)) return false;
+    text.remove_suffix(erase.size());
+    return text.empty() || std::find(echoes.begin(), echoes.end(), text) != echoes.end();
+}
+
 TEST_P(ProgressLineAtTheEnd, IsErasedAndTheProgramEndsByTheSignal) {
     const auto& [program, ending] = GetParam();
     if (underEmulator()) GTEST_SKIP() << "timed natively";
@@ -123,8 +140,7 @@ TEST_P(ProgressLineAtTheEnd, IsErasedAndTheProgramEndsByTheSignal) {
     const std::size_t at = screen.rfind("computing: ");
     ASSERT_NE(at, std::string::npos) << escaped(screen, true);
     const std::string last = screen.substr(at);
-    EXPECT_TRUE(std::regex_match(last, std::regex{"computing: [0-9]+%(\\^C|\\^\\\\)?\r\x1b\\[K"}))
-        << escaped(last);
+    EXPECT_TRUE(isErasedProgressLine(last, {"^C", "^\\"})) << escaped(last);
     EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
 }
 
@@ -161,9 +177,7 @@ TEST(ExactProgressLine, IsErasedWhenCtrlCEndsAMultimodularInverse) {
     const std::string screen = session.transcript();
     const std::size_t at = screen.rfind("computing: ");
     ASSERT_NE(at, std::string::npos) << escaped(screen, true);
-    EXPECT_TRUE(
-        std::regex_match(screen.substr(at), std::regex{"computing: [0-9]+%(\\^C)?\r\x1b\\[K"}))
-        << escaped(screen.substr(at));
+    EXPECT_TRUE(isErasedProgressLine(screen.substr(at), {"^C"})) << escaped(screen.substr(at));
     EXPECT_TRUE(sameSettings(session.initialSettings(), session.settings()));
 }
 

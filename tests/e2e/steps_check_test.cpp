@@ -248,36 +248,45 @@ std::size_t widestPart(std::string line) {
 
 // Every line of the working and of the results fits the width, unless a
 // part that cannot be broken is about as wide by itself; and the working,
-// broken to fit, still checks out.
-TEST(StepsWidth, EveryLineFitsAndTheWorkingReadsBackWhole) {
+// broken to fit, still checks out. A test for each program and method, so
+// that the sweep is shared out among parallel runs.
+class StepsWidth : public testing::TestWithParam<std::tuple<Program, Method>> {};
+
+TEST_P(StepsWidth, EveryLineFitsAndTheWorkingReadsBackWhole) {
+    const auto [program, method] = GetParam();
     for (int n = 1; n <= 12; ++n) {
         for (const std::string& rows : {randomRows(n, 100 + static_cast<unsigned>(n), 9),
                                         longRows(n, 200 + static_cast<unsigned>(n))}) {
-            for (const Program program : {Program::kavrel, Program::determ}) {
-                for (const Method method : {Method::cofactors, Method::rows}) {
-                    for (const std::size_t width : {40, 80, 132}) {
-                        const std::string place = std::string{nameOf(program)} + " " +
-                                                  optionOf(method) + " order " + std::to_string(n) +
-                                                  " width " + std::to_string(width) + ": ";
-                        const Piped r = pipedRun(
-                            program, {optionOf(method), "--width=" + std::to_string(width)}, rows);
-                        const std::size_t from = r.output.find("Source matrix:");
-                        ASSERT_NE(from, std::string::npos) << place << escaped(r.output, true);
-                        for (const std::string& line :
-                             steps_check::linesOf(std::string_view{r.output}.substr(from))) {
-                            if (line.size() > width) {
-                                EXPECT_GT(widestPart(line) + 20, width) << place << line;
-                            }
-                        }
-                        const auto problems = steps_check::problemsIn(r.output, matrixOf(rows),
-                                                                      checkedAs(program), method);
-                        EXPECT_TRUE(problems.empty()) << place << joined(problems);
+            for (const std::size_t width : {40, 80, 132}) {
+                const std::string place = std::string{nameOf(program)} + " " + optionOf(method) +
+                                          " order " + std::to_string(n) + " width " +
+                                          std::to_string(width) + ": ";
+                const Piped r =
+                    pipedRun(program, {optionOf(method), "--width=" + std::to_string(width)}, rows);
+                const std::size_t from = r.output.find("Source matrix:");
+                ASSERT_NE(from, std::string::npos) << place << escaped(r.output, true);
+                for (const std::string& line :
+                     steps_check::linesOf(std::string_view{r.output}.substr(from))) {
+                    if (line.size() > width) {
+                        EXPECT_GT(widestPart(line) + 20, width) << place << line;
                     }
                 }
+                const auto problems =
+                    steps_check::problemsIn(r.output, matrixOf(rows), checkedAs(program), method);
+                EXPECT_TRUE(problems.empty()) << place << joined(problems);
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramsAndMethods, StepsWidth,
+                         testing::Combine(testing::Values(Program::kavrel, Program::determ),
+                                          testing::Values(Method::cofactors, Method::rows)),
+                         [](const auto& info) {
+                             return std::string{nameOf(std::get<0>(info.param))} +
+                                    (std::get<1>(info.param) == Method::rows ? "Rows"
+                                                                             : "Cofactors");
+                         });
 
 // The checker must see a step that is wrong: each row changes one thing in
 // a real output, as a faulty engine would print it.
