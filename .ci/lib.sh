@@ -19,10 +19,10 @@ fail() {
 # emulated, for Windows) compile each target's sources a batch to a file,
 # CMake's unity build: the big-number and test framework headers and their
 # templates are then compiled once a batch rather than once a source, which
-# takes a third of the compile time off. File-local names must therefore
-# differ within a target, which these builds check. The README's build, the
-# first of CI, stays a source at a time, so that a source that leans on
-# another's includes still fails there.
+# takes a quarter to two fifths of the compile time off. File-local names
+# must therefore differ within a target, which these builds check. The
+# README's build, the first of CI, stays a source at a time, so that a
+# source that leans on another's includes still fails there.
 readonly ci_unity=-DCMAKE_UNITY_BUILD=ON
 
 ci_apt_updated=
