@@ -75,23 +75,25 @@ std::optional<std::vector<std::int64_t>> integerWords(const Matrix& m, std::int6
 }
 
 void setLowest(Rational& q, const Integer& num, const Integer& den, std::uint64_t g, bool negate) {
-    if (g == 1) {
-        mpz_set(mpq_numref(q.get_mpq_t()), num.get_mpz_t());
-        mpz_set(mpq_denref(q.get_mpq_t()), den.get_mpz_t());
-        if (negate) mpz_neg(mpq_numref(q.get_mpq_t()), mpq_numref(q.get_mpq_t()));
-    } else if constexpr (kLongIsWord) {
-        mpz_divexact_ui(mpq_numref(q.get_mpq_t()), num.get_mpz_t(), static_cast<unsigned long>(g));
-        mpz_divexact_ui(mpq_denref(q.get_mpq_t()), den.get_mpz_t(), static_cast<unsigned long>(g));
-        if (negate) mpz_neg(mpq_numref(q.get_mpq_t()), mpq_numref(q.get_mpq_t()));
-    } else {
-        setLowest(q, num, den, fromWord(g), negate);
+    if constexpr (!kLongIsWord) {
+        if (g != 1) return setLowest(q, num, den, fromWord(g), negate);
     }
+    const mpz_ptr top = mpq_numref(q.get_mpq_t());
+    if (g == 1) {
+        mpz_set(top, num.get_mpz_t());
+        mpz_set(mpq_denref(q.get_mpq_t()), den.get_mpz_t());
+    } else {
+        mpz_divexact_ui(top, num.get_mpz_t(), static_cast<unsigned long>(g));
+        mpz_divexact_ui(mpq_denref(q.get_mpq_t()), den.get_mpz_t(), static_cast<unsigned long>(g));
+    }
+    if (negate) mpz_neg(top, top);
 }
 
 void setLowest(Rational& q, const Integer& num, const Integer& den, const Integer& g, bool negate) {
-    mpz_divexact(mpq_numref(q.get_mpq_t()), num.get_mpz_t(), g.get_mpz_t());
+    const mpz_ptr top = mpq_numref(q.get_mpq_t());
+    mpz_divexact(top, num.get_mpz_t(), g.get_mpz_t());
     mpz_divexact(mpq_denref(q.get_mpq_t()), den.get_mpz_t(), g.get_mpz_t());
-    if (negate) mpz_neg(mpq_numref(q.get_mpq_t()), mpq_numref(q.get_mpq_t()));
+    if (negate) mpz_neg(top, top);
 }
 
 void multiplyAdd(Integer& x, std::uint64_t factor, std::uint64_t addend) {
