@@ -39,6 +39,12 @@ public:
     }
     // The value, within the limits: digits · base^-fractionDigits · (10 or 2)^exponent.
     [[nodiscard]] Rational value(bool negative) const;
+    // The digits after the point of a plain decimal, however many; nothing
+    // with an exponent, in hexadecimal or without digits after a point.
+    [[nodiscard]] std::optional<int> decimals() const noexcept {
+        if (base_ != 10 || exponent_ != 0 || fractionDigits_ == 0) return std::nullopt;
+        return static_cast<int>(fractionDigits_);
+    }
 
 private:
     void add(int digit) {
@@ -143,14 +149,25 @@ Read valueOf(const Word& word, std::string text) {
 
 }  // namespace
 
-Read scanRational(Input& in) {
+NumberRead<DecimalWord> scanDecimalWord(Input& in) {
     lex::skipBlanks(in);
     if (in.peek() == console::Input::kEnd) return {ReadStatus::ended, {}, {}};
     lex::Taker taker{in};
     const Word word = takeWord(in, taker);
     std::string text = std::move(taker).text();
     if (word.form != ReadStatus::ok) return {word.form, {}, std::move(text)};
-    return valueOf(word, std::move(text));
+    Read read = valueOf(word, std::move(text));
+    if (read.status != ReadStatus::ok) return {read.status, {}, std::move(read.text)};
+    const std::optional<int> decimals =
+        word.denominator ? std::nullopt : word.numerator.digits.decimals();
+    return {ReadStatus::ok,
+            {.value = std::move(read.value), .decimals = decimals},
+            std::move(read.text)};
+}
+
+Read scanRational(Input& in) {
+    NumberRead<DecimalWord> read = scanDecimalWord(in);
+    return {read.status, std::move(read.value.value), std::move(read.text)};
 }
 
 NumberRead<int> scanOrder(Input& in) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "console/input.hpp"
 #include "console/number_read.hpp"
@@ -26,6 +27,16 @@ inline constexpr std::int64_t kExponentLimit = 1000;  // the exponent as written
 // nan), outOfRange (the limits above, on either side), divisionByZero,
 // ended. The text is the word as typed, at most 40 bytes, whatever the status.
 [[nodiscard]] NumberRead<exact::Rational> scanRational(Input& in);
+
+// A word read as scanRational reads it, and for a plain decimal ("0.667",
+// "-.5", "+1.50", "−0.5") the digits after its point as they were read,
+// however many; nothing for any other form ("2/3", "1e-3", "7", "7.",
+// "0x1p-2"). A rounded answer is judged to those digits.
+struct DecimalWord {
+    exact::Rational value;
+    std::optional<int> decimals;
+};
+[[nodiscard]] NumberRead<DecimalWord> scanDecimalWord(Input& in);
 
 // The order of an exact matrix: one word as scanRational takes it whose
 // value is a whole number of at least 1, in any form ("3", "3.0", "6/2").

@@ -1,10 +1,9 @@
 // Comparing a person's answers with the cofactor working, entry by entry, and finding the slip
-// their wrong entries follow.
+// that reproduces their wrong entries, if one does.
 #include "exact/check.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace exact {
@@ -18,10 +17,11 @@ Rational magnitude(const Rational& q) {
 
 // Whether `given` is `right`, or `right` rounded to the decimals typed:
 // within half a unit of the last digit, either way, so that both roundings
-// of a value halfway between are taken.
+// of a value halfway between are taken. A rounding keeps at least one
+// significant digit: 0 is right only for 0, for it says the value is none.
 Match compare(const Typed& given, const Rational& right) {
     if (given.value == right) return Match::exact;
-    if (!given.decimals) return Match::no;
+    if (!given.decimals || isZero(given.value)) return Match::no;
     const Rational half = ratio(Integer{1}, power(10, static_cast<unsigned>(*given.decimals)) * 2);
     return magnitude(Rational{given.value - right}) <= half ? Match::rounded : Match::no;
 }
@@ -42,13 +42,16 @@ Rational arranged(const Matrix& adjugate, Arrangement a, int i, int j) {
 }
 
 // The number k with given = k·arrangement of the adjugate in every entry,
-// if there is one; nothing for 0, which is no pattern.
+// if there is one; nothing for 0, which is no pattern. k is taken from an
+// entry typed exactly: a rounded decimal would give a factor that is only
+// the rounding's.
 std::optional<Rational> scaleOf(const TypedMatrix& given, const Matrix& adjugate, Arrangement a) {
     const int n = given.order;
     std::optional<Rational> k;
     for (int i = 1; i <= n && !k; ++i)
         for (int j = 1; j <= n && !k; ++j)
-            if (const Rational e = arranged(adjugate, a, i, j); !isZero(e))
+            if (const Rational e = arranged(adjugate, a, i, j);
+                !isZero(e) && !given.at(i, j).decimals)
                 k = Rational{given.at(i, j).value / e};
     if (!k || isZero(*k)) return std::nullopt;
     for (int i = 1; i <= n; ++i)
@@ -70,8 +73,10 @@ Slip arrangementSlip(const TypedMatrix& given, const Matrix& adjugate, const Rat
         const std::optional<Rational> k = scaleOf(given, adjugate, a);
         if (!k || (a == Arrangement{} && *k == expected)) continue;
         Slip slip{.kind = Slip::Kind::arranged,
-                  .at = {0, 0},
                   .arrangement = a,
+                  .exchanged = {},
+                  .yourAdjugate = false,
+                  .yourDeterminant = false,
                   .factor = std::nullopt,
                   .divisor = std::nullopt};
         if (*k != expected) {
@@ -93,10 +98,65 @@ bool allNegated(const TypedMatrix& given, const Matrix& right, const std::vector
     });
 }
 
+// Two wrong entries, each the other's right value.
+bool exchangedPair(const TypedMatrix& given, const Matrix& right, const std::vector<Place>& wrong) {
+    if (wrong.size() != 2) return false;
+    const Place p = wrong[0];
+    const Place q = wrong[1];
+    return matches(given.at(p.row, p.column), right(q.row, q.column)) &&
+           matches(given.at(q.row, q.column), right(p.row, p.column));
+}
+
+// The person's inverse as their own adjugate (or the right one) over their
+// own determinant (or the right one), with at least one of theirs wrong:
+// the inverse then carries their other slips, and is right from them.
+std::optional<Slip> followingSlip(const TypedMatrix& given, const Matrix& adjugate,
+                                  const Rational& d, const Answers& answers) {
+    struct Source {
+        const Matrix* adjugate;
+        bool yours;
+    };
+    std::optional<Matrix> theirs;
+    if (answers.adjugate && answers.adjugate->order == given.order) {
+        theirs.emplace(given.order);
+        for (int i = 1; i <= given.order; ++i)
+            for (int j = 1; j <= given.order; ++j)
+                (*theirs)(i, j) = answers.adjugate->at(i, j).value;
+    }
+    bool theirAdjugateWrong = false;
+    for (int i = 1; theirs && i <= given.order; ++i)
+        for (int j = 1; j <= given.order; ++j)
+            theirAdjugateWrong = theirAdjugateWrong || (*theirs)(i, j) != adjugate(i, j);
+    const bool theirDeterminantWrong = answers.determinant && answers.determinant->value != d &&
+                                       !isZero(answers.determinant->value);
+    for (const Source s : {Source{theirs ? &*theirs : nullptr, true}, Source{&adjugate, false}}) {
+        if (s.adjugate == nullptr) continue;
+        for (const bool yourDeterminant : {true, false}) {
+            if (yourDeterminant && !theirDeterminantWrong) continue;
+            if (!(s.yours && theirAdjugateWrong) && !yourDeterminant) continue;
+            const Rational& by = yourDeterminant ? answers.determinant->value : d;
+            bool all = true;
+            for (int i = 1; i <= given.order && all; ++i)
+                for (int j = 1; j <= given.order && all; ++j)
+                    all = matches(given.at(i, j), Rational{(*s.adjugate)(i, j) / by});
+            if (!all) continue;
+            return Slip{.kind = Slip::Kind::follows,
+                        .arrangement = {},
+                        .exchanged = {},
+                        .yourAdjugate = s.yours,
+                        .yourDeterminant = yourDeterminant,
+                        .factor = std::nullopt,
+                        .divisor = by};
+        }
+    }
+    return std::nullopt;
+}
+
 // The entries whose working is worth showing: the first wrong one when a
 // slip explains them all, else the first few; only those the record worked out.
 std::vector<Place> workingOf(const CofactorSteps& steps, const std::vector<Place>& wrong,
                              const Slip& slip) {
+    if (slip.kind == Slip::Kind::follows) return {};
     const std::size_t count = slip.kind == Slip::Kind::none ? kWorkingShown : 1;
     std::vector<Place> shown;
     for (const Place p : wrong) {
@@ -107,9 +167,29 @@ std::vector<Place> workingOf(const CofactorSteps& steps, const std::vector<Place
     return shown;
 }
 
-MatrixCheck judgeMatrix(const CofactorSteps& steps, const TypedMatrix& given, bool inverse) {
+// The slip the wrong entries follow: one carried from the person's other
+// answers first, then an arrangement of the cofactors, an exchange, signs.
+Slip slipOf(const MatrixCheck& out, const Matrix& adjugate, const Rational& d,
+            const Answers& answers, bool inverse) {
+    if (inverse) {
+        if (std::optional<Slip> carried = followingSlip(out.given, adjugate, d, answers))
+            return *carried;
+    }
+    Slip slip =
+        arrangementSlip(out.given, adjugate, inverse ? Rational{1 / d} : Rational{1}, inverse);
+    const bool exchange = exchangedPair(out.given, *out.right, out.wrong);
+    if (exchange) slip.exchanged = out.wrong;
+    if (slip.kind == Slip::Kind::none && exchange) slip.kind = Slip::Kind::exchange;
+    if (slip.kind == Slip::Kind::none && allNegated(out.given, *out.right, out.wrong))
+        slip.kind = Slip::Kind::entrySigns;
+    return slip;
+}
+
+MatrixCheck judgeMatrix(const CofactorSteps& steps, const TypedMatrix& given,
+                        const Answers& answers, bool inverse) {
     MatrixCheck out{.given = given,
                     .verdict = Verdict::right,
+                    .right = std::nullopt,
                     .wrong = {},
                     .rounded = {},
                     .slip = {},
@@ -128,41 +208,39 @@ MatrixCheck judgeMatrix(const CofactorSteps& steps, const TypedMatrix& given, bo
         out.verdict = Verdict::unjudged;
         return out;
     }
-    const Matrix& right = inverse ? results->inverse : *adjugate;
+    out.right = inverse ? results->inverse : *adjugate;
     for (int i = 1; i <= given.order; ++i) {
         for (int j = 1; j <= given.order; ++j) {
-            const Match m = compare(given.at(i, j), right(i, j));
+            const Match m = compare(given.at(i, j), (*out.right)(i, j));
             if (m == Match::no) out.wrong.push_back({i, j});
             if (m == Match::rounded) out.rounded.push_back({i, j});
         }
     }
     if (out.wrong.empty()) return out;
     out.verdict = Verdict::wrong;
-    const Rational& d = steps.result.determinant;
-    out.slip = arrangementSlip(given, *adjugate, inverse ? Rational{1 / d} : Rational{1}, inverse);
-    if (out.slip.kind == Slip::Kind::none && allNegated(given, right, out.wrong))
-        out.slip.kind = Slip::Kind::entrySigns;
+    out.slip = slipOf(out, *adjugate, steps.result.determinant, answers, inverse);
     out.working = workingOf(steps, out.wrong, out.slip);
     return out;
 }
 
-// A determinant that differs from the right one by twice a term
-// a(i,j)·C(i,j): that term taken with the other sign. The first row first,
-// along which the working expands.
-std::optional<Place> flippedTerm(const Matrix& m, const CofactorSteps& steps, const Typed& given) {
-    const Rational& d = steps.result.determinant;
-    for (int i = 1; i <= m.order(); ++i) {
-        for (int j = 1; j <= m.order(); ++j) {
-            const Cofactor* c = findCofactor(steps, i, j);
-            if (c == nullptr) continue;
-            const Rational term = m(i, j) * c->value;
-            if (!isZero(term) && matches(given, Rational{d - term - term})) return Place{i, j};
-        }
+// The terms along the person's line, each with the sign it is added with.
+DeterminantSlip lineOf(const CofactorSteps& steps, const SarrusSteps* sarrus) {
+    DeterminantSlip line;
+    if (sarrus != nullptr) {
+        line.line = LineKind::sarrus;
+        for (const SarrusProduct& p : sarrus->products)
+            line.terms.push_back(p.negative ? Rational{-p.value} : p.value);
+        return line;
     }
-    return std::nullopt;
+    line.line = steps.along.kind == ExpansionLine::Kind::column ? LineKind::column : LineKind::row;
+    line.index = steps.along.index;
+    for (std::size_t k = 0; k < steps.firstRow.size() && k < steps.rowOne.size(); ++k)
+        line.terms.push_back(Rational{steps.rowOne[k] * steps.firstRow[k].value});
+    return line;
 }
 
-DeterminantCheck judgeDeterminant(const Matrix& m, const CofactorSteps& steps, const Typed& given) {
+DeterminantCheck judgeDeterminant(const CofactorSteps& steps, const Typed& given,
+                                  const SarrusSteps* sarrus) {
     const Rational& d = steps.result.determinant;
     const Match match = compare(given, d);
     DeterminantCheck out{.given = given,
@@ -170,31 +248,18 @@ DeterminantCheck judgeDeterminant(const Matrix& m, const CofactorSteps& steps, c
                          .rounded = match == Match::rounded,
                          .slip = {}};
     if (match != Match::no) return out;
-    if (!isZero(d) && matches(given, Rational{-d})) {
-        out.slip.kind = Slip::Kind::sign;
-    } else if (const std::optional<Place> at = flippedTerm(m, steps, given)) {
-        out.slip = {.kind = Slip::Kind::termSign,
-                    .at = *at,
-                    .arrangement = {},
-                    .factor = std::nullopt,
-                    .divisor = std::nullopt};
+    out.slip = lineOf(steps, sarrus);
+    out.slip.difference = given.value - d;
+    out.slip.negated = !isZero(d) && matches(given, Rational{-d});
+    for (std::size_t k = 0; k < out.slip.terms.size(); ++k) {
+        const Rational& term = out.slip.terms[k];
+        if (!isZero(term) && matches(given, Rational{d - term - term}))
+            out.slip.flipped.push_back(k);
     }
     return out;
 }
 
 }  // namespace
-
-std::optional<int> decimalPlaces(std::string_view word) {
-    if (!word.empty() && (word.front() == '-' || word.front() == '+')) word.remove_prefix(1);
-    const std::size_t point = word.find('.');
-    if (point == std::string_view::npos || point + 1 == word.size()) return std::nullopt;
-    const auto digits = [](std::string_view s) {
-        return std::all_of(s.begin(), s.end(),
-                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-    };
-    if (!digits(word.substr(0, point)) || !digits(word.substr(point + 1))) return std::nullopt;
-    return static_cast<int>(word.size() - point - 1);
-}
 
 const Cofactor* findCofactor(const CofactorSteps& steps, int i, int j) {
     const auto at = [&](const Cofactor& c) { return c.row == i && c.column == j; };
@@ -211,11 +276,12 @@ bool Check::anyWrong() const {
            (inverse && inverse->verdict == Verdict::wrong);
 }
 
-Check check(const Matrix& m, const CofactorSteps& steps, const Answers& answers) {
+Check check(const CofactorSteps& steps, const Answers& answers, const SarrusSteps* sarrus) {
     Check out;
-    if (answers.determinant) out.determinant = judgeDeterminant(m, steps, *answers.determinant);
-    if (answers.adjugate) out.adjugate = judgeMatrix(steps, *answers.adjugate, false);
-    if (answers.inverse) out.inverse = judgeMatrix(steps, *answers.inverse, true);
+    if (answers.determinant)
+        out.determinant = judgeDeterminant(steps, *answers.determinant, sarrus);
+    if (answers.adjugate) out.adjugate = judgeMatrix(steps, *answers.adjugate, answers, false);
+    if (answers.inverse) out.inverse = judgeMatrix(steps, *answers.inverse, answers, true);
     return out;
 }
 

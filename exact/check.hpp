@@ -11,17 +11,20 @@
 // judged against the same record that --steps lays out, so the working
 // shown for a wrong entry is the one that made the right value.
 //
-// The slips are recognised by their whole pattern, never guessed from one
-// entry: an adjugate equal to the cofactor matrix is a transpose left out;
-// one equal to the right one with the checkerboard of signs taken off is
-// minors where cofactors belong; an inverse that is the adjugate, or its
-// transpose, or the minors, over some number is that arrangement divided
-// by that number; a determinant that is the right one negated, or that
-// differs from it by twice one term of an expansion, is a sign slip.
+// A slip is named only on evidence: when it reproduces the person's own
+// answer exactly. A determinant slip must give the person's number along
+// the line they expanded along (or by Sarrus's rule, when they worked by
+// it); when none does, the record keeps the terms along that line and the
+// difference instead, for a guess that names a slip the person did not make
+// is worse than none. An adjugate equal to the cofactor matrix is a
+// transpose left out; one equal to the right one with the checkerboard of
+// signs taken off is minors where cofactors belong; an inverse that is the
+// person's own adjugate over their own determinant follows from those
+// answers; a common factor is taken only from entries typed exactly, never
+// from a rounded decimal.
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "exact/matrix.hpp"
@@ -30,16 +33,12 @@
 namespace exact {
 
 // One number as the person typed it: its exact value and, for a plain
-// decimal such as 0.667, the digits after its point, which allow the
-// right value rounded to them.
+// decimal such as 0.667, the digits after its point as the exact read
+// counted them, which allow the right value rounded to them.
 struct Typed {
     Rational value;
     std::optional<int> decimals;
 };
-
-// The digits after the point of a plain decimal ("0.667": 3, "-.5": 1);
-// nothing for any other word ("2/3", "1e-3", "7", "7.").
-[[nodiscard]] std::optional<int> decimalPlaces(std::string_view word);
 
 // A matrix answer, row by row: order² entries.
 struct TypedMatrix {
@@ -70,25 +69,50 @@ struct Arrangement {
     friend bool operator==(const Arrangement&, const Arrangement&) = default;
 };
 
-// The slip an answer's wrong entries follow, when one explains them all.
+// The slip a matrix answer's wrong entries follow, when one explains them all.
 struct Slip {
     enum class Kind {
         none,        // no pattern: each wrong entry on its own
-        sign,        // the determinant negated: a row swap not counted, or a sign of the expansion
-        termSign,    // the determinant with one term a(i,j)·C(i,j) of the other sign (at `at`)
-        entrySigns,  // each wrong entry is the right one negated: a cofactor's sign
+        entrySigns,  // each wrong entry is the right one negated
         arranged,    // the cofactors arranged as `arrangement`, and scaled as `factor` or `divisor`
+        exchange,    // two entries, each holding the other's right value (`exchanged`)
+        follows,     // the inverse: the person's adjugate or determinant carried into it
         noInverse,   // an inverse given for a matrix whose determinant is 0
     };
     Kind kind = Kind::none;
-    Place at{0, 0};
     Arrangement arrangement;
+    // The two places exchanged; also beside an arrangement that at this
+    // order is the same as exchanging them (a 2x2 transposed).
+    std::vector<Place> exchanged;
+    // For `follows`: the inverse is this adjugate over `divisor`, the
+    // person's own where the flag says so.
+    bool yourAdjugate = false;
+    bool yourDeterminant = false;
     // The adjugate: every entry this many times what the arrangement gives,
     // when not once.
     std::optional<Rational> factor;
     // The inverse: the number the arrangement was divided by, when not the
     // determinant; 1 when it was not divided at all.
     std::optional<Rational> divisor;
+};
+
+// The line a determinant was expanded along, as the check reads the
+// person's working: a row or a column of the cofactor working, or the six
+// products of Sarrus's rule.
+enum class LineKind { row, column, sarrus };
+
+// What a wrong determinant is measured against: the terms along the
+// person's line, and the single slips along it that give their number.
+struct DeterminantSlip {
+    LineKind line = LineKind::row;
+    int index = 1;  // the row's or the column's; unused by Sarrus's rule
+    // Each term with its sign, as it is added: a(i,j)·C(i,j) along a line,
+    // ±the product of Sarrus's rule. Empty where the working keeps no terms.
+    std::vector<Rational> terms;
+    bool negated = false;              // every term of the other sign: the determinant negated
+    std::vector<std::size_t> flipped;  // the terms of which one, of the other sign, gives it
+    Rational difference;               // the person's number less the determinant
+    [[nodiscard]] bool named() const { return negated || !flipped.empty(); }
 };
 
 enum class Verdict {
@@ -101,12 +125,15 @@ struct DeterminantCheck {
     Typed given;
     Verdict verdict;
     bool rounded;  // right only once the right value is rounded to the decimals typed
-    Slip slip;
+    DeterminantSlip slip;
 };
 
 struct MatrixCheck {
     TypedMatrix given;
     Verdict verdict;
+    // What the answer is judged against: the adjugate (a singular matrix's
+    // too) or the inverse; nothing when there is none, or none was kept.
+    std::optional<Matrix> right;
     std::vector<Place> wrong;    // row by row
     std::vector<Place> rounded;  // right once rounded to the decimals typed
     Slip slip;
@@ -126,10 +153,12 @@ struct Check {
 // shown: beyond it the check would be as long as the whole working.
 inline constexpr std::size_t kWorkingShown = 3;
 
-// Judges each answer given for m against the results and cofactors of
+// Judges each answer given against the results and cofactors of
 // `steps`, its working (for the adjugate and the inverse, worked with
-// Wanted::inverse).
-[[nodiscard]] Check check(const Matrix& m, const CofactorSteps& steps, const Answers& answers);
+// Wanted::inverse). A determinant slip is looked for along steps.along, or
+// by Sarrus's rule when `sarrus` holds the person's method.
+[[nodiscard]] Check check(const CofactorSteps& steps, const Answers& answers,
+                          const SarrusSteps* sarrus = nullptr);
 
 // The cofactor C(i,j) in the record, or nullptr when the record holds none
 // (orders beyond kCofactorStepsOrder, or rows 2..n of a singular matrix).

@@ -1,23 +1,19 @@
-// The check's record laid out as lines of text, with the working of its wrong entries in the
-// notation of --steps.
+// The check's walk spelled as lines of text within a width, with the working of its wrong entries
+// in the notation of --steps.
 #include "present/check_text.hpp"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "present/check_layout.hpp"
 #include "present/steps_layout.hpp"
 #include "present/steps_text.hpp"
 
 namespace present {
 namespace {
 
-using exact::Check;
-using exact::Slip;
-using exact::Verdict;
+using namespace checks;
 
-// Built by appending: GCC 12 at -O3 warns falsely about a literal joined
-// to a temporary string.
 std::string placeText(exact::Place p) {
     std::string text(1, '(');
     text += std::to_string(p.row);
@@ -26,6 +22,130 @@ std::string placeText(exact::Place p) {
     text += ')';
     return text;
 }
+
+std::string cofactorName(exact::Place p) {
+    return "C" + placeText(p);
+}
+
+std::string termText(const TermName& t) {
+    std::string out;
+    for (const exact::Rational& f : t.factors) {
+        if (!out.empty()) out += '*';
+        out += factorText(f);
+    }
+    if (t.cofactor) out += "*" + cofactorName(*t.cofactor);
+    return out;
+}
+
+// "a*C(1,1) + b*C(1,2) = v1 + v2 = total"; a product Sarrus's rule
+// subtracts is written after a minus.
+std::string sumText(const LineSum& s) {
+    std::string names;
+    for (const TermName& t : s.terms) {
+        if (!names.empty())
+            names += t.negative ? " - " : " + ";
+        else if (t.negative)
+            names += "-";
+        names += termText(t);
+    }
+    std::string values;
+    for (const exact::Rational& v : s.values) {
+        if (values.empty()) {
+            values = exact::text(v);
+            continue;
+        }
+        values += v < 0 ? " - " + exact::text(exact::Rational{-v}) : " + " + exact::text(v);
+    }
+    return names + " = " + values + " = " + exact::text(s.total);
+}
+
+struct Spell {
+    std::string operator()(const std::string& words) const { return words; }
+    std::string operator()(const Number& n) const { return exact::text(n.value); }
+    std::string operator()(const Yours& y) const { return typedText(y.typed); }
+    std::string operator()(const Notation& n) const { return n.plain; }
+    std::string operator()(const CofactorName& c) const { return cofactorName(c.at); }
+    std::string operator()(const PlaceName& p) const { return placeText(p.at); }
+    std::string operator()(const TermName& t) const { return termText(t); }
+    std::string operator()(const LineSum& s) const { return sumText(s); }
+};
+
+// Every line of text with `indent` before it.
+std::string indented(const std::string& text, std::string_view indent) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        out += indent;
+        out += text.substr(start, end - start + 1);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+// Words broken into lines of at most `width` columns (0: one line) at
+// blanks, each line after `indent`; a word longer than the room stands on
+// a line of its own, never broken.
+std::string wrapped(const std::string& text, std::string_view indent, std::size_t width) {
+    std::string out;
+    std::string line{indent};
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view word{text.data() + start, end - start};
+        const bool empty = line.size() == indent.size();
+        if (!empty && width > 0 && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line = indent;
+        } else if (!empty) {
+            line += ' ';
+        }
+        line += word;
+        start = end + 1;
+    }
+    return out + line + "\n";
+}
+
+class TextStyle final : public CheckStyle {
+public:
+    explicit TextStyle(std::size_t width) : width_(width) {}
+
+    void nextAnswer() override { out_ += "\n"; }
+    void verdict(const Sentence& s) override { out_ += wrapped(spelled(s), "", width_); }
+    void sentence(const Sentence& s) override { out_ += wrapped(spelled(s), "  ", width_); }
+    void wrongEntries(bool, const std::vector<WrongEntry>& entries) override {
+        for (const WrongEntry& e : entries) {
+            out_ += wrapped(placeText(e.at) + ": yours " + typedText(e.yours) + ", right " +
+                                exact::text(e.right),
+                            "  ", width_);
+        }
+    }
+    void cofactor(const exact::Cofactor& c) override {
+        out_ += indented(cofactorText(c, width_ > 2 ? width_ - 2 : width_), "  ");
+    }
+    void division(exact::Place p, const exact::Cofactor& c, const exact::Rational& det,
+                  const exact::Rational& value) override {
+        const std::string quotient = exact::text(c.value) + "/" + factorText(det);
+        const std::string v = exact::text(value);
+        out_ += wrapped(placeText(p) + " = " + cofactorName({c.row, c.column}) +
+                            "/det = " + quotient + (quotient == v ? "" : " = " + v),
+                        "    ", width_);
+    }
+
+    [[nodiscard]] std::string take() && { return std::move(out_); }
+
+private:
+    static std::string spelled(const Sentence& s) {
+        std::string out;
+        for (const Piece& piece : s) out += std::visit(Spell{}, piece);
+        return out;
+    }
+
+    std::size_t width_;
+    std::string out_;
+};
 
 }  // namespace
 
@@ -42,178 +162,11 @@ std::string typedText(const exact::Typed& t) {
     return digits;
 }
 
-namespace {
-
-// Every line of text with `indent` before it.
-std::string indented(const std::string& text, std::string_view indent) {
-    std::string out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        out += indent;
-        out += text.substr(start, end - start + 1);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return out;
-}
-
-std::string_view nameOf(bool inverse) {
-    return inverse ? "inverse" : "adjugate";
-}
-
-std::string roundedNote(std::size_t count) {
-    if (count == 0) return {};
-    return " (" + std::to_string(count) + (count == 1 ? " entry" : " entries") +
-           " rounded to the decimals typed)";
-}
-
-void appendDeterminant(std::string& out, const exact::DeterminantCheck& c,
-                       const exact::CofactorSteps& steps) {
-    const exact::Rational& d = steps.result.determinant;
-    out += "Your determinant " + typedText(c.given);
-    if (c.verdict == Verdict::right) {
-        out += ": right";
-        out += c.rounded ? ", rounded from " + exact::text(d) + ".\n" : ".\n";
-        return;
-    }
-    out += ": wrong, it is " + exact::text(d) + ".\n";
-    if (c.slip.kind == Slip::Kind::sign) {
-        out +=
-            "  Slip: only the sign is wrong. A row swap that was not counted turns it,\n"
-            "  and so does a cofactor's sign (-1)^(i+j) left out.\n";
-    }
-    if (c.slip.kind == Slip::Kind::termSign) {
-        const exact::Cofactor* cof = exact::findCofactor(steps, c.slip.at.row, c.slip.at.column);
-        std::string name(1, 'C');
-        name += placeText(c.slip.at);
-        out += "  Slip: the term with " + name + " has the wrong sign; " + name + " = " +
-               (cof->negative ? "-" : "+") + "M" + placeText(c.slip.at) + ".\n";
-        out += indented(cofactorText(*cof), "  ");
-        return;
-    }
-    out += indented(cofactorDeterminantText(steps), "  ");
-}
-
-// What the person's matrix was made of, when the cofactors were put
-// together otherwise, and what it was divided by.
-void appendArrangement(std::string& out, const Slip& slip, const Check& check,
-                       const exact::Rational& d) {
-    if (slip.arrangement.transposed) {
-        out +=
-            "  Slip: the cofactor matrix where its transpose, the adjugate, belongs:\n"
-            "  entry (i,j) of the adjugate is C(j,i).\n";
-    }
-    if (slip.arrangement.unsigned_) {
-        out +=
-            "  Slip: minors where cofactors belong: the checkerboard of signs (-1)^(i+j)\n"
-            "  is left out.\n";
-    }
-    if (slip.factor) {
-        out += "  Slip: every entry is " + factorText(*slip.factor) + " times the right one";
-        out +=
-            *slip.factor * d == 1 ? ": that is the inverse, the adjugate divided by det.\n" : ".\n";
-    }
-    if (!slip.divisor) return;
-    const exact::Rational& by = *slip.divisor;
-    if (by == 1) {
-        out += "  Slip: the adjugate is not divided by the determinant " + exact::text(d) + ".\n";
-        return;
-    }
-    out += "  Slip: divided by " + exact::text(by) + ", not by the determinant " + exact::text(d);
-    if (check.determinant && check.determinant->given.value == by)
-        out += ": that is your determinant";
-    else if (by == -d)
-        out += ": the determinant with the wrong sign";
-    out += ".\n";
-}
-
-void appendSlip(std::string& out, const Slip& slip, const Check& check, const exact::Rational& d) {
-    switch (slip.kind) {
-        case Slip::Kind::entrySigns:
-            out += "  Slip: each wrong entry has the wrong sign: a cofactor's sign (-1)^(i+j).\n";
-            break;
-        case Slip::Kind::arranged:
-            appendArrangement(out, slip, check, d);
-            break;
-        default:
-            break;
-    }
-}
-
-// How entry p of the adjugate or the inverse is made: the cofactor C(j,i)
-// (unless the adjugate's paragraph showed it already, `shown`) and, for the
-// inverse, its division by the determinant.
-void appendEntryWorking(std::string& out, exact::Place p, bool inverse,
-                        const exact::CofactorSteps& steps, std::vector<exact::Place>& shown) {
-    const exact::Cofactor* c = exact::findCofactor(steps, p.column, p.row);
-    const std::string cofactor =
-        "C(" + std::to_string(p.column) + "," + std::to_string(p.row) + ")";
-    const bool again = std::find(shown.begin(), shown.end(), p) != shown.end();
-    out += "  " + placeText(p) + " of the " + std::string{nameOf(inverse)} + " comes from " +
-           cofactor + (again ? ", shown above" : "") + ":\n";
-    if (!again) out += indented(cofactorText(*c), "  ");
-    shown.push_back(p);
-    if (!inverse) return;
-    const std::string quotient = exact::text(c->value) + "/" + factorText(steps.result.determinant);
-    const std::string value = exact::text(steps.result.inverse->inverse(p.row, p.column));
-    out += "    " + placeText(p) + " = " + cofactor + "/det = " + quotient +
-           (quotient == value ? "" : " = " + value) + "\n";
-}
-
-void appendMatrix(std::string& out, const exact::MatrixCheck& c, bool inverse, const Check& check,
-                  const exact::CofactorSteps& steps, std::vector<exact::Place>& shown) {
-    out += "Your " + std::string{nameOf(inverse)};
-    if (c.verdict == Verdict::unjudged) {
-        out +=
-            ": not checked: the determinant is 0, and at this order the working keeps no "
-            "adjugate.\n";
-        return;
-    }
-    if (c.slip.kind == Slip::Kind::noInverse) {
-        out += ": wrong, there is none: the determinant is 0.\n";
-        return;
-    }
-    if (c.verdict == Verdict::right) {
-        out += ": right" + roundedNote(c.rounded.size()) + ".\n";
-        return;
-    }
-    // A wrong adjugate of a singular matrix is judged against the working's own.
-    const exact::Matrix& right = inverse                ? steps.result.inverse->inverse
-                                 : steps.result.inverse ? steps.result.inverse->adjugate
-                                                        : *steps.adjugate;
-    const int n = c.given.order;
-    out += ": wrong, " + std::to_string(c.wrong.size()) + " of " + std::to_string(n * n) +
-           " entries wrong" + roundedNote(c.rounded.size()) + ".\n";
-    for (const exact::Place p : c.wrong) {
-        out += "  " + placeText(p) + ": yours " + typedText(c.given.at(p.row, p.column)) +
-               ", right " + exact::text(right(p.row, p.column)) + "\n";
-    }
-    appendSlip(out, c.slip, check, steps.result.determinant);
-    for (const exact::Place p : c.working) appendEntryWorking(out, p, inverse, steps, shown);
-    if (c.slip.kind == Slip::Kind::none && c.working.size() < c.wrong.size())
-        out += "  The working of every entry: --steps.\n";
-}
-
-}  // namespace
-
-std::string checkText(const Check& check, const exact::CofactorSteps& steps) {
-    std::string out;
-    std::vector<exact::Place> shown;  // entries whose cofactor is written out
-    // An empty line between paragraphs.
-    const auto next = [&out] {
-        if (!out.empty()) out += "\n";
-    };
-    if (check.determinant) appendDeterminant(out, *check.determinant, steps);
-    if (check.adjugate) {
-        next();
-        appendMatrix(out, *check.adjugate, false, check, steps, shown);
-    }
-    if (check.inverse) {
-        next();
-        appendMatrix(out, *check.inverse, true, check, steps, shown);
-    }
-    return out;
+std::string checkText(const exact::Check& check, const exact::CofactorSteps& steps,
+                      std::size_t width, const checks::Context& context) {
+    TextStyle style{width};
+    walk(style, check, steps, context);
+    return std::move(style).take();
 }
 
 }  // namespace present

@@ -33,6 +33,9 @@ public:
     void sentence(std::string& out, std::string_view words) const override {
         out += latex::escaped(words) + "\n\n";
     }
+    void words(std::string& out, std::string_view words) const override {
+        out += latex::escaped(words);
+    }
     void display(std::string& out, const Display& display) const override {
         if (display.lines.size() == 1 && !display.aligned) {
             out += "\\[\n" + display.lines.front() + "\n\\]\n\n";
@@ -62,6 +65,7 @@ public:
     void sentence(std::string& out, std::string_view words) const override {
         out += escaped(words) + "\n\n";
     }
+    void words(std::string& out, std::string_view words) const override { out += escaped(words); }
     void display(std::string& out, const Display& display) const override {
         out += "$$\n";
         if (display.lines.size() == 1 && !display.aligned) {
@@ -114,6 +118,19 @@ void Writeup::subheading(std::string_view words) {
 
 void Writeup::sentence(std::string_view words) {
     style_->sentence(out_, words);
+}
+
+// The words spelled by the format, the mathematics between single dollars,
+// which LaTeX and the Markdown renderers both set inline.
+void Writeup::sentence(const std::vector<Phrase>& phrases) {
+    for (const Phrase& p : phrases) {
+        if (p.math) {
+            ((out_ += '$') += p.text) += '$';
+        } else {
+            style_->words(out_, p.text);
+        }
+    }
+    out_ += "\n\n";
 }
 
 void Writeup::display(const Display& display) {

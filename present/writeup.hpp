@@ -25,6 +25,12 @@ struct Display {
     bool aligned = false;
 };
 
+// A run of a sentence: words, or mathematics set inline.
+struct Phrase {
+    std::string text;
+    bool math = false;
+};
+
 // How one format writes each kind of part.
 class WriteupStyle {
 public:
@@ -33,6 +39,8 @@ public:
     // A part within a section, such as the check of the person's answers.
     virtual void subheading(std::string& out, std::string_view words) const = 0;
     virtual void sentence(std::string& out, std::string_view words) const = 0;
+    // Inline mathematics is set between single dollars in both formats.
+    virtual void words(std::string& out, std::string_view words) const = 0;
     virtual void display(std::string& out, const Display& display) const = 0;
     // Room for matrices of this many columns, where the format limits it.
     virtual void matrixColumns(std::string& out, int columns) const = 0;
@@ -45,6 +53,7 @@ public:
     void heading(std::string_view words);
     void subheading(std::string_view words);
     void sentence(std::string_view words);
+    void sentence(const std::vector<Phrase>& phrases);
     void display(const Display& display);
     void display(std::string line);  // one centred line
     // Before a matrix of this many columns.

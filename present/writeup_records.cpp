@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "present/check_layout.hpp"
 #include "present/check_text.hpp"
 #include "present/latex_math.hpp"
 
@@ -354,9 +356,6 @@ void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wan
 
 namespace {
 
-using exact::Slip;
-using exact::Verdict;
-
 // Wrong entries are listed this many to a display: a display cannot break
 // across pages, and a large answer may be wrong everywhere.
 constexpr std::size_t kEntriesPerDisplay = 12;
@@ -369,10 +368,6 @@ std::string typedMath(const exact::Typed& t) {
 
 std::string placeWords(exact::Place p) {
     return "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ")";
-}
-
-std::string_view nameOf(bool inverse) {
-    return inverse ? "inverse" : "adjugate";
 }
 
 // "\operatorname{adj}(A)_{12}" or "(A^{-1})_{12}".
@@ -389,157 +384,99 @@ std::string againstYours(const std::string& name, std::string_view equals,
            "{" + typedMath(given) + "}";
 }
 
-std::string roundedNote(std::size_t count) {
-    if (count == 0) return {};
-    return " (" + std::to_string(count) + (count == 1 ? " entry" : " entries") +
-           " rounded to the decimals typed)";
-}
-
-void writeDeterminantCheck(Writeup& doc, const exact::DeterminantCheck& c,
-                           const exact::CofactorSteps& steps) {
-    const exact::Rational& d = steps.result.determinant;
-    if (c.verdict == Verdict::right) {
-        doc.sentence(c.rounded ? "Your determinant: right, rounded to the decimals typed."
-                               : "Your determinant: right.");
-        doc.display("\\det A = " + math::number(d) +
-                    (c.rounded ? " \\approx " + typedMath(c.given) : std::string{}));
-        return;
+// A sentence's mathematics in math mode, its words as words.
+struct Spell {
+    Phrase operator()(const std::string& words) const { return {.text = words}; }
+    Phrase operator()(const checks::Number& n) const { return maths(math::number(n.value)); }
+    Phrase operator()(const checks::Yours& y) const { return maths(typedMath(y.typed)); }
+    Phrase operator()(const checks::Notation& n) const { return maths(n.latex); }
+    Phrase operator()(const checks::CofactorName& c) const {
+        return maths(math::indexed("C", c.at.row, c.at.column));
     }
-    doc.sentence("Your determinant: wrong.");
-    doc.display(againstYours("\\det A", " = ", d, c.given));
-    if (c.slip.kind == Slip::Kind::termSign) {
-        doc.sentence("Slip: the term with the cofactor of place " + placeWords(c.slip.at) +
-                     " has the wrong sign. Its cofactor:");
-        Working working{doc};
-        working.cofactor(*exact::findCofactor(steps, c.slip.at.row, c.slip.at.column));
-        working.flush();
-        return;
-    }
-    if (c.slip.kind == Slip::Kind::sign) {
-        doc.sentence(
-            "Slip: only the sign is wrong. A row swap that was not counted turns it, and so "
-            "does the sign of a cofactor's place left out.");
-    }
-    if (steps.order >= 1 && steps.detail != exact::CofactorSteps::Detail::none)
-        writeCofactorDeterminant(doc, steps);
-}
-
-// What the person's matrix was made of, when the cofactors were put
-// together otherwise, and what it was divided by.
-void writeArrangement(Writeup& doc, const Slip& slip, const exact::Check& check,
-                      const exact::Rational& d) {
-    if (slip.arrangement.transposed) {
-        doc.sentence(
-            "Slip: the cofactor matrix where its transpose, the adjugate, belongs: entry (i,j) "
-            "of the adjugate is the cofactor of place (j,i).");
-    }
-    if (slip.arrangement.unsigned_) {
-        doc.sentence(
-            "Slip: minors where cofactors belong: the checkerboard of the signs of their places "
-            "is left out.");
-    }
-    if (slip.factor) {
-        doc.sentence("Slip: every entry is " + exact::text(*slip.factor) + " times the right one" +
-                     (*slip.factor * d == 1
-                          ? ": that is the inverse, the adjugate divided by the determinant."
-                          : "."));
-    }
-    if (!slip.divisor) return;
-    const exact::Rational& by = *slip.divisor;
-    if (by == 1) {
-        doc.sentence("Slip: the adjugate is not divided by the determinant " + exact::text(d) +
-                     ".");
-        return;
-    }
-    std::string words =
-        "Slip: divided by " + exact::text(by) + ", not by the determinant " + exact::text(d);
-    if (check.determinant && check.determinant->given.value == by)
-        words += ": that is your determinant";
-    else if (by == -d)
-        words += ": the determinant with the wrong sign";
-    doc.sentence(words + ".");
-}
-
-// How entry p of the adjugate or the inverse is made: the cofactor C_{ji}
-// (unless shown already for the adjugate) and, for the inverse, its
-// division by the determinant.
-void writeEntryWorking(Writeup& doc, exact::Place p, bool inverse,
-                       const exact::CofactorSteps& steps, std::vector<exact::Place>& shown) {
-    const exact::Cofactor* c = exact::findCofactor(steps, p.column, p.row);
-    const bool again = std::find(shown.begin(), shown.end(), p) != shown.end();
-    doc.sentence("Entry " + placeWords(p) + " of the " + std::string{nameOf(inverse)} +
-                 " comes from the cofactor of place " + placeWords({p.column, p.row}) +
-                 (again ? ", shown above:" : ":"));
-    Working working{doc};
-    if (!again) working.cofactor(*c);
-    shown.push_back(p);
-    if (inverse) {
-        const std::string quotient = "\\frac{" + math::number(c->value) + "}{" +
-                                     math::number(steps.result.determinant) + "}";
-        const std::string value = math::number(steps.result.inverse->inverse(p.row, p.column));
-        working.line(entryName(p, true) + " &= \\frac{" + math::indexed("C", p.column, p.row) +
-                     "}{\\det A} = " + quotient + (quotient == value ? "" : " = " + value));
-    }
-    working.flush();
-}
-
-// The wrong entries, the right value of each beside the person's.
-void writeWrongEntries(Writeup& doc, const exact::MatrixCheck& c, const exact::Matrix& right,
-                       bool inverse) {
-    Display d{.lines = {}, .aligned = true};
-    for (const exact::Place p : c.wrong) {
-        d.lines.push_back(againstYours(entryName(p, inverse), " &= ", right(p.row, p.column),
-                                       c.given.at(p.row, p.column)));
-        if (d.lines.size() == kEntriesPerDisplay) {
-            doc.display(d);
-            d.lines.clear();
+    Phrase operator()(const checks::PlaceName& p) const { return maths(placeWords(p.at)); }
+    Phrase operator()(const checks::TermName& t) const { return maths(term(t)); }
+    Phrase operator()(const checks::LineSum& s) const {
+        std::string names;
+        for (const checks::TermName& t : s.terms) {
+            if (!names.empty())
+                names += t.negative ? " - " : " + ";
+            else if (t.negative)
+                names += "-";
+            names += term(t);
         }
+        std::string values;
+        for (const exact::Rational& v : s.values) {
+            if (values.empty()) {
+                values = math::number(v);
+                continue;
+            }
+            values += v < 0 ? " - " + math::number(exact::Rational{-v}) : " + " + math::number(v);
+        }
+        return maths(names + " = " + values + " = " + math::number(s.total));
     }
-    if (!d.lines.empty()) doc.display(d);
-}
 
-void writeMatrixCheck(Writeup& doc, const exact::MatrixCheck& c, bool inverse,
-                      const exact::Check& check, const exact::CofactorSteps& steps,
-                      std::vector<exact::Place>& shown) {
-    const std::string name = "Your " + std::string{nameOf(inverse)};
-    if (c.verdict == Verdict::unjudged) {
-        doc.sentence(name +
-                     ": not checked: the determinant is 0, and at this order the working keeps "
-                     "no adjugate.");
-        return;
+    static Phrase maths(std::string latex) { return {.text = std::move(latex), .math = true}; }
+    static std::string term(const checks::TermName& t) {
+        std::string out;
+        for (const exact::Rational& f : t.factors) {
+            if (!out.empty()) out += " \\cdot ";
+            out += math::factor(f);
+        }
+        if (t.cofactor) out += " \\cdot " + math::indexed("C", t.cofactor->row, t.cofactor->column);
+        return out;
     }
-    if (c.slip.kind == Slip::Kind::noInverse) {
-        doc.sentence(name + ": wrong, there is none: the determinant is 0.");
-        return;
+};
+
+// The check's walk spelled as sentences with their mathematics in math
+// mode, and displays.
+class WriteupCheck final : public checks::CheckStyle {
+public:
+    explicit WriteupCheck(Writeup& doc) : doc_(doc) {}
+
+    void nextAnswer() override {}
+    void verdict(const checks::Sentence& s) override { sentence(s); }
+    void sentence(const checks::Sentence& s) override {
+        std::vector<Phrase> phrases;
+        for (const checks::Piece& piece : s) phrases.push_back(std::visit(Spell{}, piece));
+        doc_.sentence(phrases);
     }
-    if (c.verdict == Verdict::right) {
-        doc.sentence(name + ": right" + roundedNote(c.rounded.size()) + ".");
-        return;
+    void wrongEntries(bool inverse, const std::vector<checks::WrongEntry>& entries) override {
+        Display d{.lines = {}, .aligned = true};
+        for (const checks::WrongEntry& e : entries) {
+            d.lines.push_back(againstYours(entryName(e.at, inverse), " &= ", e.right, e.yours));
+            if (d.lines.size() == kEntriesPerDisplay) {
+                doc_.display(d);
+                d.lines.clear();
+            }
+        }
+        if (!d.lines.empty()) doc_.display(d);
     }
-    const int n = c.given.order;
-    doc.sentence(name + ": wrong, " + std::to_string(c.wrong.size()) + " of " +
-                 std::to_string(n * n) + " entries wrong" + roundedNote(c.rounded.size()) + ":");
-    const exact::Inverse& results = *steps.result.inverse;
-    writeWrongEntries(doc, c, inverse ? results.inverse : results.adjugate, inverse);
-    if (c.slip.kind == Slip::Kind::entrySigns) {
-        doc.sentence("Slip: each wrong entry has the wrong sign: the sign of a cofactor's place.");
+    void cofactor(const exact::Cofactor& c) override {
+        Working working{doc_};
+        working.cofactor(c);
+        working.flush();
     }
-    if (c.slip.kind == Slip::Kind::arranged)
-        writeArrangement(doc, c.slip, check, steps.result.determinant);
-    for (const exact::Place p : c.working) writeEntryWorking(doc, p, inverse, steps, shown);
-    if (c.slip.kind == Slip::Kind::none && c.working.size() < c.wrong.size())
-        doc.sentence("The working of every entry: --steps.");
-}
+    void division(exact::Place p, const exact::Cofactor& c, const exact::Rational& det,
+                  const exact::Rational& value) override {
+        const std::string quotient =
+            "\\frac{" + math::number(c.value) + "}{" + math::number(det) + "}";
+        const std::string v = math::number(value);
+        doc_.display(entryName(p, true) + " = \\frac{" + math::indexed("C", c.row, c.column) +
+                     "}{\\det A} = " + quotient + (quotient == v ? "" : " = " + v));
+    }
+
+private:
+    Writeup& doc_;
+};
 
 }  // namespace
 
-void writeCheck(Writeup& doc, const exact::Check& check, const exact::CofactorSteps& steps) {
+void writeCheck(Writeup& doc, const exact::Check& check, const exact::CofactorSteps& steps,
+                const checks::Context& context) {
     if (!check.determinant && !check.adjugate && !check.inverse) return;
     doc.subheading("Your answers checked");
-    std::vector<exact::Place> shown;  // entries whose cofactor is written out
-    if (check.determinant) writeDeterminantCheck(doc, *check.determinant, steps);
-    if (check.adjugate) writeMatrixCheck(doc, *check.adjugate, false, check, steps, shown);
-    if (check.inverse) writeMatrixCheck(doc, *check.inverse, true, check, steps, shown);
+    WriteupCheck style{doc};
+    checks::walk(style, check, steps, context);
 }
 
 }  // namespace present

@@ -12,6 +12,7 @@
 #include "exact/check.hpp"
 #include "exact/matrix.hpp"
 #include "exact/steps.hpp"
+#include "present/check_layout.hpp"
 #include "present/writeup.hpp"
 
 namespace present {
@@ -47,6 +48,7 @@ void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wan
 // slip, and the working of the entries the check chose, laid out from
 // `steps`, the working it was made against. Nothing when every answer was
 // skipped.
-void writeCheck(Writeup& doc, const exact::Check& check, const exact::CofactorSteps& steps);
+void writeCheck(Writeup& doc, const exact::Check& check, const exact::CofactorSteps& steps,
+                const checks::Context& context = {});
 
 }  // namespace present

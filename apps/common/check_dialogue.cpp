@@ -37,9 +37,9 @@ NumberRead<bool> scanLineEnd(console::Input& in) {
 
 // One entry of an answer, with the decimals it was typed with.
 NumberRead<exact::Typed> scanTyped(console::Input& in) {
-    NumberRead<exact::Rational> read = console::scanRational(in);
+    NumberRead<console::DecimalWord> read = console::scanDecimalWord(in);
     if (read.status != ReadStatus::ok) return {read.status, {}, std::move(read.text)};
-    exact::Typed typed{.value = std::move(read.value), .decimals = exact::decimalPlaces(read.text)};
+    exact::Typed typed{.value = std::move(read.value.value), .decimals = read.value.decimals};
     return {ReadStatus::ok, std::move(typed), std::move(read.text)};
 }
 
@@ -109,37 +109,89 @@ std::optional<exact::Answers> askAnswers(console::Prompter& prompter, int n, exa
     return answers;
 }
 
+namespace {
+
+// The working asked for, written out, and the cofactor record the check is
+// judged against: the same record when the working is by cofactors; beside
+// Sarrus's rule, its record too; after the row method, a cofactor record
+// only up to the orders that keep cofactors, beyond them the row method's
+// own results, so that nothing is computed twice.
+struct Worked {
+    exact::CofactorSteps cofactors;
+    std::optional<exact::SarrusSteps> sarrus;
+    present::checks::Context context;
+};
+
+Worked plain(exact::CofactorSteps cofactors, bool shown) {
+    return {.cofactors = std::move(cofactors),
+            .sarrus = std::nullopt,
+            .context = {.cofactorsShown = shown, .sarrus = nullptr}};
+}
+
+// Beyond the orders that keep cofactors, a record of the results alone.
+exact::CofactorSteps resultsOnly(int order, exact::Wanted wanted, exact::Solution result,
+                                 exact::ExpansionLine line) {
+    return {.order = order,
+            .wanted = wanted,
+            .detail = exact::CofactorSteps::Detail::none,
+            .rowOne = {},
+            .firstRow = {},
+            .otherRows = {},
+            .cofactors = std::nullopt,
+            .result = std::move(result),
+            .along = line,
+            .adjugate = std::nullopt};
+}
+
+Worked workedFor(const exact::Matrix& m, exact::Wanted wanted, const std::optional<Working>& steps,
+                 const exact::Options& engine) {
+    using options::StepsMethod;
+    const exact::ExpansionLine line = lineOf(steps ? steps->along : options::Along{});
+    if (!steps) return plain(exact::cofactorSteps(m, wanted, engine, line), false);
+    const std::size_t width = steps->width;
+    if (steps->method == StepsMethod::rows) {
+        exact::RowSteps rows = exact::rowSteps(m, wanted, engine);
+        write(present::rowStepsText(rows, width));
+        if (m.order() <= exact::kCofactorStepsOrder)
+            return plain(exact::cofactorSteps(m, wanted, engine, line), false);
+        return plain(resultsOnly(m.order(), wanted, std::move(rows.result), line), false);
+    }
+    if (steps->method == StepsMethod::sarrus && m.order() == 3) {
+        exact::SarrusSteps sarrus = exact::sarrusSteps(m);
+        write(present::sarrusStepsText(sarrus, width));
+        const bool inverse = wanted == exact::Wanted::inverse;
+        Worked out = plain(exact::cofactorSteps(m, wanted, engine), inverse);
+        if (inverse) write(present::cofactorInverseText(out.cofactors, width));
+        out.sarrus = std::move(sarrus);
+        return out;
+    }
+    if (steps->method == StepsMethod::sarrus) write(present::sarrusElsewhereText(m.order(), width));
+    Worked out = plain(exact::cofactorSteps(m, wanted, engine, line), true);
+    write(present::cofactorStepsText(out.cofactors, width));
+    return out;
+}
+
+}  // namespace
+
 std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const exact::Matrix& m,
                                               exact::Wanted wanted, const exact::Answers& answers,
                                               const std::optional<Working>& steps,
-                                              std::size_t memoryBound, bool& anyWrong) {
-    using options::StepsMethod;
-    // The row method's and Sarrus's working are records of their own; the
-    // check reads the cofactors'.
-    const bool ownRecord = steps && steps->method != StepsMethod::cofactors;
-    if (ownRecord && wanted == exact::Wanted::determinant &&
-        !showDeterminantSteps(prompter, m, *steps, memoryBound))
-        return std::nullopt;
-    const options::Along along = steps ? steps->along : options::Along{};
+                                              std::size_t memoryBound, std::size_t width,
+                                              bool& anyWrong) {
+    if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     auto worked = guarded(
         [&] {
             ProgressLine progress{prompter};
-            if (ownRecord && wanted == exact::Wanted::inverse)
-                (void)showInverseSteps(m, *steps,
-                                       {.memoryBound = memoryBound, .progress = &progress});
-            return exact::cofactorSteps(m, wanted,
-                                        {.memoryBound = memoryBound, .progress = &progress},
-                                        {.kind = along.column ? exact::ExpansionLine::Kind::column
-                                                              : exact::ExpansionLine::Kind::row,
-                                         .index = along.index});
+            return workedFor(m, wanted, steps, {.memoryBound = memoryBound, .progress = &progress});
         },
         [&] { reportNoMemory(prompter, m.order()); });
     if (!worked) return std::nullopt;
-    if (steps && !ownRecord) write(present::cofactorStepsText(*worked, steps->width));
-    const exact::Check check = exact::check(m, *worked, answers);
+    present::checks::Context context = worked->context;
+    context.sarrus = worked->sarrus ? &*worked->sarrus : nullptr;
+    const exact::Check check = exact::check(worked->cofactors, answers, context.sarrus);
     anyWrong = anyWrong || check.anyWrong();
-    write(present::checkText(check, *worked));
-    return worked;
+    write(present::checkText(check, worked->cofactors, width, context));
+    return std::move(worked->cofactors);
 }
 
 }  // namespace dialogue

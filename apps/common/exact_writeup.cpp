@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -108,11 +109,24 @@ void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answer
         present::writeRowSteps(doc_, exact::rowSteps(m, wanted_, {.memoryBound = memoryBound}));
     const exact::CofactorSteps worked = cofactorWorking(
         m, wanted_, lineOf(working_ ? working_->along : options::Along{}), memoryBound, prompter);
-    if (working_ && !byRows) layCofactorWorking(m, worked);
+    present::checks::Context context;
+    std::optional<exact::SarrusSteps> sarrus;
+    if (working_ && !byRows) {
+        if (bySarrus() && m.order() == 3) {
+            sarrus = exact::sarrusSteps(m);
+            present::writeSarrus(doc_, *sarrus);
+            present::writeSarrusCofactors(doc_, worked);
+            context.sarrus = &*sarrus;
+            context.cofactorsShown = wanted_ == exact::Wanted::inverse;
+        } else {
+            layCofactorWorking(m, worked);
+            context.cofactorsShown = true;
+        }
+    }
     present::writeResults(doc_, worked.result, wanted_);
-    const exact::Check check = exact::check(m, worked, answers);
+    const exact::Check check = exact::check(worked, answers, context.sarrus);
     anyWrong_ = anyWrong_ || check.anyWrong();
-    present::writeCheck(doc_, check, worked);
+    present::writeCheck(doc_, check, worked, context);
 }
 
 Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& terminal) {

@@ -61,11 +61,12 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 // then the determinant the check was made against. False when the input
 // ended or the output failed.
 bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                      const std::optional<dialogue::Working>& steps, bool& anyWrong) {
+                      const std::optional<dialogue::Working>& steps, std::size_t width,
+                      bool& anyWrong) {
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::determinant);
     if (!answers || !prompter.flush()) return false;
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
-                                            steps, memoryBound, anyWrong);
+                                            steps, memoryBound, width, anyWrong);
     if (worked) dialogue::printExactDeterminant(worked->result.determinant);
     return true;
 }
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
             return dialogue::calculateExactlyAsking(
                 prompter, terminal, {},
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswer(prompter, m, memoryBound, steps, anyWrong);
+                    return checkExactAnswer(prompter, m, memoryBound, steps, width, anyWrong);
                 },
                 width, dialogue::orderFloorOf(chosen));
         });

@@ -150,7 +150,7 @@ bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std:
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::inverse);
     if (!answers || !prompter.flush()) return false;
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
-                                            memoryBound, anyWrong);
+                                            memoryBound, width, anyWrong);
     if (!worked) return true;
     dialogue::printExactDeterminant(worked->result.determinant);
     if (worked->result.inverse)

@@ -31,7 +31,7 @@ protected:
     CofactorSteps steps = cofactorSteps(m, Wanted::inverse);
 
     std::string textOf(const Answers& answers) const {
-        return present::checkText(check(m, steps, answers), steps);
+        return present::checkText(check(steps, answers), steps, 80);
     }
 };
 
@@ -46,17 +46,17 @@ TEST_F(CheckText, OneSlipCarriedFromTheAdjugateIntoTheInverse) {
               "Your determinant 6: right.\n"
               "\n"
               "Your adjugate: wrong, 1 of 9 entries wrong.\n"
+              "  Slip: each wrong entry is the right one with the other sign. The sign\n"
+              "  (-1)^(i+j) of each one's cofactor: C(2,1) -.\n"
               "  (1,2): yours -1, right 1\n"
-              "  Slip: each wrong entry has the wrong sign: a cofactor's sign (-1)^(i+j).\n"
               "  (1,2) of the adjugate comes from C(2,1):\n"
               "    C(2,1) = -| 0  1 | = -(0*2 - 1*1) = 1\n"
               "              | 1  2 |\n"
               "\n"
               "Your inverse: wrong, 1 of 9 entries wrong.\n"
-              "  (1,2): yours -1/6, right 1/6\n"
-              "  Slip: each wrong entry has the wrong sign: a cofactor's sign (-1)^(i+j).\n"
-              "  (1,2) of the inverse comes from C(2,1), shown above:\n"
-              "    (1,2) = C(2,1)/det = 1/6\n");
+              "  Slip: your inverse is your adjugate divided by the determinant 6: it is right\n"
+              "  from your adjugate, whose slips are above.\n"
+              "  (1,2): yours -1/6, right 1/6\n");
 }
 
 // A decimal rounded is right and said so; a determinant with one term's
@@ -69,7 +69,10 @@ TEST_F(CheckText, RoundedEntriesAFlippedTermAndTheirOwnDeterminant) {
     answers.adjugate->entries.back() = {.value = matrixOf({{"6"}})(1, 1), .decimals = 1};
     EXPECT_EQ(textOf(answers),
               "Your determinant 10: wrong, it is 6.\n"
-              "  Slip: the term with C(1,3) has the wrong sign; C(1,3) = +M(1,3).\n"
+              "  Slip: your 10 is what row 1's expansion gives with the term 1*C(1,3) taken\n"
+              "  with the other sign.\n"
+              "  The terms along row 1: 2*C(1,1) + 0*C(1,2) + 1*C(1,3) = 8 + 0 - 2 = 6.\n"
+              "  The term's cofactor C(1,3):\n"
               "    C(1,3) = +| 1  3 | = +(1*1 - 3*1) = -2\n"
               "              | 1  1 |\n"
               "\n"
@@ -82,9 +85,10 @@ TEST_F(CheckText, RoundedEntriesAFlippedTermAndTheirOwnDeterminant) {
     const std::string text = textOf(own);
     EXPECT_NE(text.find("Your inverse: wrong, 8 of 9 entries wrong.\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  (3,2): yours 0.333, right -1/3\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Slip: divided by -6, not by the determinant 6: that is your "
-                        "determinant.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("  Slip: your inverse is the adjugate divided by your determinant -6: it is "
+                  "right\n  from your determinant, whose slip is above.\n"),
+        std::string::npos)
         << text;
     Answers rounded{
         .determinant = std::nullopt,
@@ -102,14 +106,14 @@ TEST(CheckTextSingular, AWrongAdjugateIsNamedAndAnInverseHasNone) {
     const Answers answers{.determinant = exactly("0"),
                           .adjugate = rows({{"4", "2"}, {"2", "1"}}),
                           .inverse = rows({{"1", "0"}, {"0", "1"}})};
-    EXPECT_EQ(present::checkText(check(m, steps, answers), steps),
+    EXPECT_EQ(present::checkText(check(steps, answers), steps, 80),
               "Your determinant 0: right.\n"
               "\n"
               "Your adjugate: wrong, 2 of 4 entries wrong.\n"
+              "  Slip: minors where cofactors belong: the checkerboard of signs (-1)^(i+j) is\n"
+              "  left out.\n"
               "  (1,2): yours 2, right -2\n"
               "  (2,1): yours 2, right -2\n"
-              "  Slip: minors where cofactors belong: the checkerboard of signs (-1)^(i+j)\n"
-              "  is left out.\n"
               "  (1,2) of the adjugate comes from C(2,1):\n"
               "    C(2,1) = -2 = -2\n"
               "\n"

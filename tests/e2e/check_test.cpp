@@ -55,8 +55,9 @@ std::vector<Planted> plantedSlips() {
          Program::determ,
          kThreeRows,
          {number("-6")},
-         {"Your determinant -6: wrong, it is 6.\n", "  Slip: only the sign is wrong.",
-          "    det = 2*4 + 0*0 + 1*(-2) = 6\n"},
+         {"Your determinant -6: wrong, it is 6.\n",
+          "  Slip: your -6 is the determinant with the other sign",
+          "  The terms along row 1: 2*C(1,1) + 0*C(1,2) + 1*C(1,3) = 8 + 0 - 2 = 6.\n"},
          {},
          3},
         {"DetermTermSignAt3",
@@ -64,7 +65,7 @@ std::vector<Planted> plantedSlips() {
          kThreeRows,
          {number("10")},
          {"Your determinant 10: wrong, it is 6.\n",
-          "  Slip: the term with C(1,3) has the wrong sign; C(1,3) = +M(1,3).\n",
+          "  Slip: your 10 is what row 1's expansion gives with the term 1*C(1,3) taken\n",
           "    C(1,3) = +| 1  3 | = +(1*1 - 3*1) = -2\n"},
          {"C(1,1) ="},
          3},
@@ -72,7 +73,8 @@ std::vector<Planted> plantedSlips() {
          Program::determ,
          kFourRows,
          {number("-66")},
-         {"Your determinant -66: wrong, it is 66.\n", "  Slip: only the sign is wrong."},
+         {"Your determinant -66: wrong, it is 66.\n",
+          "  Slip: your -66 is the determinant with the other sign"},
          {},
          3},
         {"DetermRightAt4",
@@ -86,9 +88,9 @@ std::vector<Planted> plantedSlips() {
          Program::kavrel,
          kThreeRows,
          {kSkipNumber, rows({"4 0 -2", "1 3 -2", "-3 -3 6"}), kSkipMatrix},
-         {"Your adjugate: wrong, 6 of 9 entries wrong.\n", "  (1,2): yours 0, right 1\n",
-          "  (3,2): yours -3, right -2\n",
-          "  Slip: the cofactor matrix where its transpose, the adjugate, belongs:\n",
+         {"Your adjugate: wrong, 6 of 9 entries wrong.\n",
+          "  Slip: the cofactor matrix where its transpose, the adjugate, belongs:",
+          "  (1,2): yours 0, right 1\n", "  (3,2): yours -3, right -2\n",
           "  (1,2) of the adjugate comes from C(2,1):\n", "determ=6\n"},
          {"Your determinant 6", "Your inverse:"},
          3},
@@ -97,8 +99,8 @@ std::vector<Planted> plantedSlips() {
          kThreeRows,
          {number("-6"), kSkipMatrix, rows({"-2/3 -1/6 1/2", "0 -1/2 1/2", "1/3 1/3 -1"})},
          {"Your determinant -6: wrong, it is 6.\n", "Your inverse: wrong, 8 of 9 entries wrong.\n",
-          "  Slip: divided by -6, not by the determinant 6: that is your determinant.\n",
-          "    (1,1) = C(1,1)/det = 4/6 = 2/3\n"},
+          "  Slip: your inverse is the adjugate divided by your determinant -6: it is right\n",
+          "  (1,1): yours -2/3, right 2/3\n"},
          {"Your adjugate:"},
          3},
         {"KavrelRightWithRoundingAt3",
@@ -116,16 +118,16 @@ std::vector<Planted> plantedSlips() {
          {number("66"), kSkipMatrix,
           rows({"49 -20 11 -12", "-19 32 -11 6", "8 -10 22 -6", "-13 8 -11 18"})},
          {"Your determinant 66: right.\n", "Your inverse: wrong, 16 of 16 entries wrong.\n",
-          "  (1,1): yours 49, right 49/66\n",
-          "  Slip: the adjugate is not divided by the determinant 66.\n"},
+          "  Slip: the adjugate is not divided by the determinant 66.\n",
+          "  (1,1): yours 49, right 49/66\n"},
          {},
          3},
         {"KavrelMinorsAt4",
          Program::kavrel,
          kFourRows,
          {kSkipNumber, rows({"49 20 11 12", "19 32 11 6", "8 10 22 6", "13 8 11 18"}), kSkipMatrix},
-         {"Your adjugate: wrong, 8 of 16 entries wrong.\n", "  (1,2): yours 20, right -20\n",
-          "  (4,3): yours 11, right -11\n", "  Slip: minors where cofactors belong",
+         {"Your adjugate: wrong, 8 of 16 entries wrong.\n", "  Slip: minors where cofactors belong",
+          "  (1,2): yours 20, right -20\n", "  (4,3): yours 11, right -11\n",
           "  (1,2) of the adjugate comes from C(2,1):\n"},
          {"(1,1): yours"},
          3},
@@ -310,6 +312,52 @@ TEST(CheckOption, TakesNoArgument) {
     EXPECT_EQ(session.exit(), Exit::withStatus(2));
     EXPECT_NE(session.transcript().find("determ: option '--check' doesn't allow an argument\n"),
               std::string::npos);
+}
+
+// A determinant with one arithmetic slip, expanded along row 1: no single
+// slip along row 1 gives it (a flipped C(3,2) elsewhere would, and is not
+// named); both programs say so in the same words and show row 1's terms.
+TEST(CheckEvidence, BothProgramsShowThePersonsOwnLine) {
+    const std::string paragraph =
+        "Your determinant -77: wrong, it is -85.\n"
+        "  No single slip along row 1 gives your -77: it differs from the determinant by\n"
+        "  8.\n"
+        "  The terms along row 1: 2*C(1,1) + (-1)*C(1,2) + 3*C(1,3) = -20 - 5 - 60 = -85.\n";
+    for (const Program program : {Program::kavrel, Program::determ}) {
+        SCOPED_TRACE(nameOf(program));
+        e2e::Setup setup = withoutTerminal(Input::file, "3\n2 -1 3\n0 4 1\n5 2 -2\n-77\n\n\n");
+        setup.arguments = {"-c", "--along=row1", "--width=80"};
+        PtySession session{program, setup};
+        ASSERT_TRUE(session.finish());
+        EXPECT_EQ(session.exit(), Exit::withStatus(3));
+        EXPECT_NE(session.output().find(paragraph), std::string::npos)
+            << escaped(session.output(), true);
+        EXPECT_EQ(session.output().find("C(3,2) taken"), std::string::npos);
+    }
+}
+
+// A singular matrix's adjugate judged in a write-up (which once read the
+// adjugate from the inverse there is none of), with the inverse skipped and
+// given: the verdicts, the check's status, and no crash.
+TEST(CheckEvidence, ASingularMatrixCheckedInEveryFormat) {
+    const std::string source = "3\n1 2 3\n4 5 6\n7 8 9\n0\n1 0 0\n0 1 0\n0 0 1\n";
+    for (const char* format : {"--format=text", "--format=latex", "--format=markdown"}) {
+        for (const std::string inverse : {"\n", "1 0 0\n0 1 0\n0 0 1\n"}) {
+            SCOPED_TRACE(std::string{format} + (inverse == "\n" ? ", inverse skipped" : ""));
+            e2e::Setup setup = withoutTerminal(Input::file, source + inverse);
+            setup.arguments = {"--check", format};
+            PtySession session{Program::kavrel, setup};
+            ASSERT_TRUE(session.finish());
+            EXPECT_EQ(session.exit(), Exit::withStatus(3));
+            const std::string& out = session.output();
+            EXPECT_NE(out.find("Your adjugate: wrong, 9 of 9 entries wrong."), std::string::npos)
+                << out;
+            EXPECT_EQ(out.find("Your inverse: wrong, there is none: the determinant is 0.") ==
+                          std::string::npos,
+                      inverse == "\n")
+                << out;
+        }
+    }
 }
 
 }  // namespace

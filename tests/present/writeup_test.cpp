@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/exact_read.hpp"
 #include "exact/check.hpp"
 #include "exact/steps.hpp"
 #include "present/latex_math.hpp"
@@ -132,15 +133,9 @@ TEST(WriteupFormats, WideMatricesGetTheirColumnsOnceInLatex) {
 
 // A word as the exact read takes it: a plain decimal ("-0.50") or a fraction ("2/4").
 exact::Typed typed(const std::string& word) {
-    const std::optional<int> decimals = exact::decimalPlaces(word);
-    if (!decimals) return {.value = value(word), .decimals = std::nullopt};
-    std::string digits = word;
-    std::erase(digits, '.');
-    const bool negative = digits.front() == '-';
-    if (negative) digits.erase(0, 1);
-    const exact::Rational q = exact::ratio(exact::parseDigits(digits, 10),
-                                           exact::power(10, static_cast<unsigned>(*decimals)));
-    return {.value = negative ? exact::Rational{-q} : q, .decimals = decimals};
+    console::Input in = console::Input::fromText(word);
+    const console::NumberRead<console::DecimalWord> read = console::scanDecimalWord(in);
+    return {.value = read.value.value, .decimals = read.value.decimals};
 }
 
 exact::TypedMatrix typedRows(const std::vector<std::vector<std::string>>& rows) {
@@ -155,7 +150,7 @@ std::string checkedIn(WriteupFormat format, const exact::Matrix& m, exact::Wante
                       const exact::Answers& answers) {
     const exact::CofactorSteps steps = exact::cofactorSteps(m, wanted);
     Writeup doc{format};
-    writeCheck(doc, exact::check(m, steps, answers), steps);
+    writeCheck(doc, exact::check(steps, answers), steps);
     return doc.take();
 }
 
@@ -175,9 +170,11 @@ TEST(WriteupCheck, YoursAsTypedAndTheRightValueAsTheResultsWriteIt) {
         .inverse = typedRows({{"0.50", "0"}, {"0", "-2/6"}}),
     };
     const std::string tex = checkedIn(WriteupFormat::latex, m, exact::Wanted::inverse, answers);
-    EXPECT_NE(tex.find("Your determinant: right.\n\n\\[\n\\det A = 6\n\\]\n"), std::string::npos)
-        << tex;
-    EXPECT_NE(tex.find("Your inverse: wrong, 1 of 4 entries wrong:\n\n\\begin{align*}\n"
+    EXPECT_NE(tex.find("Your determinant $6$: right.\n\n"), std::string::npos) << tex;
+    // The slip first, its numbers in math mode, then the wrong entries.
+    EXPECT_NE(tex.find("Your inverse: wrong, 1 of 4 entries wrong.\n\n"
+                       "Slip: each wrong entry is the right one with the other sign. The sign "
+                       "$(-1)^{i+j}$ of each one's cofactor: $C_{22}$ $+$.\n\n\\begin{align*}\n"
                        "(A^{-1})_{22} &= \\frac{1}{3} \\qquad \\text{yours: }{-\\frac{1}{3}}\n"
                        "\\end{align*}\n"),
               std::string::npos)
@@ -185,15 +182,10 @@ TEST(WriteupCheck, YoursAsTypedAndTheRightValueAsTheResultsWriteIt) {
     const std::string md = checkedIn(WriteupFormat::markdown, m, exact::Wanted::inverse,
                                      {.determinant = typed("6.10"), .adjugate = {}, .inverse = {}});
     EXPECT_EQ(md,
-              "### Your answers checked\n\nYour determinant: wrong.\n\n"
-              "$$\n\\det A = 6 \\qquad \\text{yours: }{6.10}\n$$\n\n"
-              "The determinant by cofactors along row 1. Each cofactor is its minor, the "
-              "determinant of A without the cofactor's row and column, with the sign of its "
-              "place:\n\n$$\nC_{ij} = (-1)^{i+j} M_{ij}\n$$\n\n"
-              "$$\n\\begin{aligned}\n\\det A &= 2 \\cdot C_{11} + 0 \\cdot C_{12} \\\\\n"
-              "C_{11} &= M_{11} = \\begin{vmatrix} 3 \\end{vmatrix} = 3 \\\\\n"
-              "C_{12} &= -M_{12} = -\\begin{vmatrix} 0 \\end{vmatrix} = 0 \\\\\n"
-              "\\det A &= 2 \\cdot 3 + 0 \\cdot 0 = 6\n\\end{aligned}\n$$\n\n");
+              "### Your answers checked\n\nYour determinant $6.10$: wrong, it is $6$.\n\n"
+              "No single slip along row 1 gives your $6.10$: it differs from the determinant "
+              "by $\\frac{1}{10}$.\n\n"
+              "The terms along row 1: $2 \\cdot C_{11} + 0 \\cdot C_{12} = 6 + 0 = 6$.\n\n");
 }
 
 // Beyond the orders whose cofactors are recorded the check has no working
@@ -209,7 +201,7 @@ TEST(WriteupCheck, BeyondTheRecordedWorkingTheVerdictsAndEntriesAlone) {
     const std::string tex = checkedIn(
         WriteupFormat::latex, exact::test::matrixOf(rows), exact::Wanted::inverse,
         {.determinant = typed("2"), .adjugate = typedRows(answer), .inverse = std::nullopt});
-    EXPECT_NE(tex.find("\\det A = 1 \\qquad \\text{yours: }{2}"), std::string::npos) << tex;
+    EXPECT_NE(tex.find("Your determinant $2$: wrong, it is $1$."), std::string::npos) << tex;
     EXPECT_NE(tex.find("\\operatorname{adj}(A)_{12} &= 0 \\qquad \\text{yours: }{5}"),
               std::string::npos)
         << tex;

@@ -1,0 +1,85 @@
+// The check of the person's answers laid out once, for every format: what is said about each
+// answer, in what order, and which working is shown; a style per format only spells it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "exact/check.hpp"
+#include "exact/steps.hpp"
+
+namespace present::checks {
+
+// Mathematics inside a sentence, which each style writes its own way.
+struct Number {
+    exact::Rational value;
+};
+struct Yours {
+    exact::Typed typed;
+};
+// A formula of the sentence's own, in both spellings: "(-1)^(i+j)" and "(-1)^{i+j}".
+struct Notation {
+    std::string plain;
+    std::string latex;
+};
+struct CofactorName {
+    exact::Place at;
+};
+struct PlaceName {
+    exact::Place at;
+};
+// One term of a determinant: its factors, then the cofactor they multiply
+// (a line's term a·C(i,j)), or the factors alone (a product of Sarrus's rule).
+struct TermName {
+    bool negative = false;  // a product that Sarrus's rule subtracts
+    std::vector<exact::Rational> factors;
+    std::optional<exact::Place> cofactor;
+};
+// "t1 + t2 + ... = v1 + v2 + ... = total": the terms along a line.
+struct LineSum {
+    std::vector<TermName> terms;
+    std::vector<exact::Rational> values;  // each with the sign it is added with
+    exact::Rational total;
+};
+using Piece =
+    std::variant<std::string, Number, Yours, Notation, CofactorName, PlaceName, TermName, LineSum>;
+using Sentence = std::vector<Piece>;
+
+// One wrong entry: the person's value beside the right one.
+struct WrongEntry {
+    exact::Place at;
+    exact::Typed yours;
+    exact::Rational right;
+};
+
+// How a format writes each part of the check.
+class CheckStyle {
+public:
+    virtual ~CheckStyle() = default;
+    // Before each answer's paragraph but the first.
+    virtual void nextAnswer() = 0;
+    // The verdict opens the paragraph; the sentences below belong to it.
+    virtual void verdict(const Sentence& s) = 0;
+    virtual void sentence(const Sentence& s) = 0;
+    virtual void wrongEntries(bool inverse, const std::vector<WrongEntry>& entries) = 0;
+    // The working of one cofactor; of an inverse's entry, its division.
+    virtual void cofactor(const exact::Cofactor& c) = 0;
+    virtual void division(exact::Place p, const exact::Cofactor& c, const exact::Rational& det,
+                          const exact::Rational& value) = 0;
+};
+
+// What the person has already been shown above the check: the cofactor
+// working (--steps by cofactors), which the check then refers to rather
+// than writing again; and the record of Sarrus's rule, when they worked by it.
+struct Context {
+    bool cofactorsShown = false;
+    const exact::SarrusSteps* sarrus = nullptr;
+};
+
+// Walks the check's record once, telling the style each part in order.
+void walk(CheckStyle& style, const exact::Check& check, const exact::CofactorSteps& steps,
+          const Context& context);
+
+}  // namespace present::checks
