@@ -46,9 +46,12 @@ bool Prompter::flush() {
     errno = 0;
     const bool written = std::fflush(out_) == 0 && std::ferror(out_) == 0;
     if (written) return true;
-    // A write that failed earlier, while stdio emptied a full buffer, left
-    // nothing for this flush to write and so no reason: EIO stands in then.
-    const int error = errno != 0 ? errno : EIO;
+    // A write that failed earlier, while stdio emptied a full buffer (a
+    // write-up of more than a buffer's size), left nothing for this flush to
+    // write and so no reason. A pipe whose reader has gone is still known for
+    // what it is, so that its message does not depend on the output's size;
+    // EIO stands in for any other.
+    const int error = errno != 0 ? errno : readerGone(fileno(out_)) ? EPIPE : EIO;
     outputFailed_ = true;
     put(err_, program_ + ": " + std::string(message::kCannotWrite) + std::strerror(error) + "\n");
     return false;
