@@ -111,6 +111,14 @@ bool Prompter::showQuestion(std::string_view question) {
     return flush();
 }
 
+// The first look does not wait: without a line typed ahead the question
+// comes at once.
+void Prompter::takeLinesTypedAhead(int pasteGapMs) {
+    if (terminal_ == nullptr) return;
+    for (int wait = 0; terminal_->lineTypedAhead(wait); wait = pasteGapMs)
+        if (!in_.readMore()) return;
+}
+
 void Prompter::lead(std::string_view text) {
     if (apart_) {
         putApart(text);
