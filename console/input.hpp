@@ -34,6 +34,11 @@ public:
     // not made and the input ends there.
     void beforeWaiting(std::function<bool()> hook) { beforeWaiting_ = std::move(hook); }
 
+    // Reads once from the descriptor, appending to what is buffered: false at
+    // the end of the input. Waits as a read of it does, so it is for bytes
+    // known to be there (lines typed ahead at the terminal).
+    bool readMore() { return fill(); }
+
     // Bytes of memory the buffer holds, consumed or not; lets tests check the bound.
     [[nodiscard]] std::size_t held() const noexcept { return buffer_.capacity(); }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "console/messages.hpp"
-#include "console/number_lex.hpp"
 #include "console/output_pipe.hpp"
+#include "console/printable.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -14,29 +14,6 @@ namespace {
 
 void put(std::FILE* file, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), file);
-}
-
-// Typed text as it may be shown on a terminal: a control byte or a byte
-// outside ASCII could move the cursor or start an escape sequence, so every
-// byte outside 0x20..0x7E is written as \xHH, except a whole minus sign
-// U+2212, which the reads take as "-": a message quotes it as typed.
-std::string printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (text.substr(i).starts_with(lex::kMinusSign)) {
-            out += lex::kMinusSign;
-            i += lex::kMinusSign.size() - 1;
-        } else if (byte >= 0x20 && byte <= 0x7e) {
-            out += text[i];
-        } else {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        }
-    }
-    return out;
 }
 
 std::string_view messageFor(ReadStatus status) {
@@ -69,9 +46,12 @@ bool Prompter::flush() {
     errno = 0;
     const bool written = std::fflush(out_) == 0 && std::ferror(out_) == 0;
     if (written) return true;
-    // A write that failed earlier, while stdio emptied a full buffer, left
-    // nothing for this flush to write and so no reason: EIO stands in then.
-    const int error = errno != 0 ? errno : EIO;
+    // A write that failed earlier, while stdio emptied a full buffer (a
+    // write-up of more than a buffer's size), left nothing for this flush to
+    // write and so no reason. A pipe whose reader has gone is still known for
+    // what it is, so that its message does not depend on the output's size;
+    // EIO stands in for any other.
+    const int error = errno != 0 ? errno : readerGone(fileno(out_)) ? EPIPE : EIO;
     outputFailed_ = true;
     put(err_, program_ + ": " + std::string(message::kCannotWrite) + std::strerror(error) + "\n");
     return false;
@@ -129,6 +109,14 @@ bool Prompter::showQuestion(std::string_view question) {
     if (terminal_ != nullptr) terminal_->mirrorPrompt(question);
     put(out_, question);
     return flush();
+}
+
+// The first look does not wait: without a line typed ahead the question
+// comes at once.
+void Prompter::takeLinesTypedAhead(int pasteGapMs) {
+    if (terminal_ == nullptr) return;
+    for (int wait = 0; terminal_->lineTypedAhead(wait); wait = pasteGapMs)
+        if (!in_.readMore()) return;
 }
 
 void Prompter::lead(std::string_view text) {

@@ -67,6 +67,12 @@ public:
     // A question answered by a key: written and flushed like a prompt;
     // false, after a message, when it cannot be written.
     [[nodiscard]] bool showQuestion(std::string_view question);
+    // The lines typed ahead at the terminal that standard input is (see
+    // mirrorAt), taken into the input for the reads to come, the lines of
+    // a paste that follow each other within pasteGapMs included: so that a
+    // key read next sees only keys. Nothing when standard input is not the
+    // terminal.
+    void takeLinesTypedAhead(int pasteGapMs);
     // Text that leads into the next number prompts ("Enter matrix:").
     void lead(std::string_view text);
 

@@ -163,6 +163,15 @@ int Terminal::readKey() {
     return readRawKey(state_, fd);
 }
 
+// poll(2) on a terminal in canonical mode reports POLLIN only once a whole
+// line (or an end of file, Ctrl+D) is there to read.
+bool Terminal::lineTypedAhead(int withinMs) {
+    if (!isStandardInput()) return false;
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    return retryOnInterrupt([&] { return ::poll(&ready, 1, withinMs); }) == 1 &&
+           (ready.revents & POLLIN) != 0;
+}
+
 // Only in the foreground: a background job that touched the terminal's
 // queue would be stopped by SIGTTOU instead of ending.
 void Terminal::discardTypedAhead() {

@@ -51,6 +51,14 @@ public:
     // what is typed here.
     [[nodiscard]] bool isStandardInput();
 
+    // Whether standard input is this terminal and holds a whole line typed
+    // ahead, not read yet, or gets one within withinMs: the lines of a paste
+    // longer than what was asked. Between two reads the terminal is in its
+    // own (canonical) mode, which gives a read whole lines only, so what
+    // waits is whole lines; a key typed ahead without Enter is not one.
+    // False on Windows, whose console is not asked.
+    [[nodiscard]] bool lineTypedAhead(int withinMs);
+
     // Throws away what was typed here and not yet read, for the program's
     // end: the rest of "no" after the "n" that answered a question would
     // otherwise reach the shell as a command. Only this terminal: standard

@@ -202,6 +202,11 @@ int Terminal::readKey() {
     return nextKeyPress(input.get(), state_.pending);
 }
 
+// A paste at the console reaches the key reads as it always has.
+bool Terminal::lineTypedAhead(int /*withinMs*/) {
+    return false;
+}
+
 void Terminal::discardTypedAhead() {
     const ConsoleHandle input{L"CONIN$"};
     if (input.valid()) FlushConsoleInputBuffer(input.get());

@@ -63,6 +63,14 @@ Next askAnother(console::Terminal& terminal, console::Prompter& prompter) {
     }
 }
 
+Next askAnotherAfterTypedLines(console::Terminal& terminal, console::Prompter& prompter) {
+    // The lines of one paste reach the terminal far closer together than
+    // this, also when the system is busy; no one types a whole line in it.
+    constexpr int kPasteGapMs = 250;
+    prompter.takeLinesTypedAhead(kPasteGapMs);
+    return askAnother(terminal, prompter);
+}
+
 int run(std::string_view program, const Calculation& calculate) {
     console::prepareStreams();
     console::Input input{console::kStandardInput};

@@ -86,6 +86,15 @@ enum class Next { another, end, failed };
 // terminal the program ends rather than asking forever.
 [[nodiscard]] Next askAnother(console::Terminal& terminal, console::Prompter& prompter);
 
+// The closing question of the exact modes, whose reads take words: the
+// lines typed ahead at the terminal (a paste at an answer's prompt longer
+// than the answers asked) are read first, as input for the next
+// calculation's reads, as words left on a line are, and never taken as keys
+// for the question. The default mode's question takes them as keys, as it
+// always has.
+[[nodiscard]] Next askAnotherAfterTypedLines(console::Terminal& terminal,
+                                             console::Prompter& prompter);
+
 // A function, or a lambda that carries the options the calculation needs.
 using Calculation = std::function<Next(console::Prompter&, console::Terminal&)>;
 

@@ -122,7 +122,7 @@ Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& term
     auto source = readExactSource(prompter, memoryBound, floor);
     if (!source.matrix) {
         if (!source.noMemory) return Next::failed;
-        return askAnother(terminal, prompter);
+        return askAnotherAfterTypedLines(terminal, prompter);
     }
     const exact::Matrix& m = *source.matrix;
     try {
@@ -133,7 +133,7 @@ Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& term
         reportNoMemory(prompter, m.order());
     }
     source.matrix.reset();
-    return askAnother(terminal, prompter);
+    return askAnotherAfterTypedLines(terminal, prompter);
 }
 
 void printExactDeterminant(const exact::Rational& d) {

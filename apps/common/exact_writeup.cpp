@@ -133,7 +133,8 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
     prompter.keepPromptsApart();
     const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
     auto source = readExactSource(prompter, memoryBound, floor_);
-    if (!source.matrix) return source.noMemory ? askAnother(terminal, prompter) : Next::failed;
+    if (!source.matrix)
+        return source.noMemory ? askAnotherAfterTypedLines(terminal, prompter) : Next::failed;
     // Asked as in the text, the prompts apart from the document; nothing
     // half-read is judged.
     std::optional<exact::Answers> answers;
@@ -155,7 +156,7 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
     // heading and matrix at least.
     write(doc_.take());
     source.matrix.reset();
-    return askAnother(terminal, prompter);
+    return askAnotherAfterTypedLines(terminal, prompter);
 }
 
 int runWriteup(std::string_view program, const options::Options& chosen, exact::Wanted wanted) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/messages.hpp"
+#include "console/printable.hpp"
 
 namespace options {
 namespace {
@@ -137,7 +138,8 @@ std::optional<StepsMethod> stepsMethod(const char* name, std::string_view progra
     std::fprintf(stderr,
                  "%.*s: invalid argument '%s' for '--steps'\n"
                  "Valid arguments are 'cofactors', 'rows' and 'sarrus'.\n",
-                 static_cast<int>(program.size()), program.data(), name);
+                 static_cast<int>(program.size()), program.data(),
+                 console::printable(name).c_str());
     return std::nullopt;
 }
 
@@ -149,7 +151,8 @@ std::optional<Format> formatNamed(const char* name, std::string_view program) {
     std::fprintf(stderr,
                  "%.*s: invalid argument '%s' for '--format'\n"
                  "Valid arguments are 'text', 'latex' and 'markdown'.\n",
-                 static_cast<int>(program.size()), program.data(), name);
+                 static_cast<int>(program.size()), program.data(),
+                 console::printable(name).c_str());
     return std::nullopt;
 }
 
@@ -175,7 +178,8 @@ std::optional<Along> alongOf(const char* text, std::string_view program) {
     std::fprintf(stderr,
                  "%.*s: invalid argument '%s' for '--along'\n"
                  "Write rowK or columnK, K a row or column of the matrix: --along=row2.\n",
-                 static_cast<int>(program.size()), program.data(), text);
+                 static_cast<int>(program.size()), program.data(),
+                 console::printable(text).c_str());
     return std::nullopt;
 }
 
@@ -184,7 +188,8 @@ std::optional<std::size_t> widthOf(const char* text, std::string_view program) {
     std::fprintf(stderr,
                  "%.*s: invalid argument '%s' for '--width'\n"
                  "Write the number of columns, or 0 never to break a line: --width=80.\n",
-                 static_cast<int>(program.size()), program.data(), text);
+                 static_cast<int>(program.size()), program.data(),
+                 console::printable(text).c_str());
     return std::nullopt;
 }
 
@@ -203,8 +208,9 @@ const char* longNameOf(int letter) {
 
 // Says what getopt found wrong, in GNU getopt's words, which getopt itself
 // is not left to write: other C libraries word it otherwise, and would name
-// the program by its path. A long option leaves optopt 0 when it is unknown
-// and sets it to the option's letter when it was given an argument.
+// the program by its path, and the argument is quoted as typed words are, so
+// that an escape sequence given as an option cannot act on the terminal. A long option leaves
+// optopt 0 when it is unknown and sets it to the option's letter when it was given an argument.
 void nameTheProblem(std::string_view program, char* const* argv, bool missingArgument) {
     const auto named = static_cast<int>(program.size());
     if (missingArgument) {
@@ -213,12 +219,13 @@ void nameTheProblem(std::string_view program, char* const* argv, bool missingArg
                      name != nullptr ? name : "");
     } else if (optopt == 0) {
         std::fprintf(stderr, "%.*s: unrecognized option '%s'\n", named, program.data(),
-                     argv[optind - 1]);
+                     console::printable(argv[optind - 1]).c_str());
     } else if (const char* name = longNameOf(optopt)) {
         std::fprintf(stderr, "%.*s: option '--%s' doesn't allow an argument\n", named,
                      program.data(), name);
     } else {
-        std::fprintf(stderr, "%.*s: invalid option -- '%c'\n", named, program.data(), optopt);
+        std::fprintf(stderr, "%.*s: invalid option -- '%s'\n", named, program.data(),
+                     console::printable(std::string(1, static_cast<char>(optopt))).c_str());
     }
 }
 
@@ -238,7 +245,8 @@ bool isMethodName(std::string_view word) {
 // a method written apart from its option.
 int refuseOperand(const Usage& usage, char* const* argv, int at) {
     const auto named = static_cast<int>(usage.program.size());
-    std::fprintf(stderr, "%.*s: unexpected operand '%s'\n", named, usage.program.data(), argv[at]);
+    std::fprintf(stderr, "%.*s: unexpected operand '%s'\n", named, usage.program.data(),
+                 console::printable(argv[at]).c_str());
     if (at > 0 && isBareSteps(argv[at - 1]) && isMethodName(argv[at])) {
         std::fprintf(stderr, "To choose the method of the steps, write '--steps=%s'.\n", argv[at]);
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -324,6 +325,33 @@ TEST(PrompterOutput, APipeWhoseReaderHasGoneIsNotOpen) {
     ::close(ends[0]);
     EXPECT_FALSE(prompter.outputOpen());
     EXPECT_FALSE(prompter.outputOpen());
+    EXPECT_FALSE(prompter.flush());
+    EXPECT_EQ(err.text(), "kavrel: cannot write output: Broken pipe\n");
+    std::fclose(out);
+}
+
+// More than stdio's buffer written into a pipe whose reader has gone: the
+// write fails inside fwrite, which leaves the flush nothing to write and no
+// reason of its own. The message still names the broken pipe, as it does
+// for output short enough to fail at the flush.
+TEST(PrompterOutput, APipeClosedDuringALongWriteIsABrokenPipe) {
+    // A failed write, not SIGPIPE, as the programs have it (console::prepareStreams).
+    struct PipeSignalIgnored {
+        void (*before)(int) = std::signal(SIGPIPE, SIG_IGN);
+        ~PipeSignalIgnored() { std::signal(SIGPIPE, before); }
+    } ignored;
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    std::FILE* out = ::fdopen(ends[1], "w");
+    ASSERT_NE(out, nullptr);
+    const std::string document(64 << 10, 'x');
+    std::fwrite(document.data(), 1, document.size(), out);
+    ASSERT_NE(std::ferror(out), 0);
+    Input in = Input::fromText("");
+    Capture err;
+    Prompter prompter{"kavrel", in, out, err.file()};
+    errno = ENOENT;  // left by some later call that failed harmlessly
     EXPECT_FALSE(prompter.flush());
     EXPECT_EQ(err.text(), "kavrel: cannot write output: Broken pipe\n");
     std::fclose(out);

@@ -2,6 +2,7 @@
 // refused word and the end of the input inside an answer, and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -303,6 +304,40 @@ TEST(DetermCheck, AnswersFromAFileClosingQuestionAtTheTerminal) {
     ASSERT_TRUE(play(session, {key(kAnother, "n")}));
     ASSERT_TRUE(session.finish());
     EXPECT_EQ(session.exit(), Exit::withStatus(3));
+}
+
+// Many lines pasted at the terminal where an answer is asked: the answers
+// take what they ask for, and the lines left over are input for the next
+// calculation, as words left on a line are, never keys for the closing
+// question, which is asked once each time. Here they hold a second matrix
+// with a wrong determinant, then 3,000 lines nobody asked for.
+struct Paste {
+    Program program;
+    std::string answers;  // the first matrix's right answers
+    std::string second;   // the next calculation: the order, the entry, the answers
+};
+
+TEST(CheckPaste, LinesLeftOverAreInputNotKeys) {
+    const std::vector<Paste> rows = {
+        {Program::determ, "5\n", "1\n7\n8\n"},
+        {Program::kavrel, "5\n1\n1/5\n", "1\n7\n8\n1\n1/7\n"},
+    };
+    for (const Paste& row : rows) {
+        SCOPED_TRACE(nameOf(row.program));
+        PtySession session{row.program, {.arguments = {"--check"}}};
+        const std::string paste = row.answers + row.second + repeated("1 2 3\n", 3'000);
+        ASSERT_TRUE(
+            play(session, {line(kOrderPrompt, "1\n"), line("1, 1: ", "5\n"),
+                           line(kDeterminantPrompt, paste), key(kAnother, "y"),
+                           line("Your determinant 8: wrong, it is 7.\n", ""), key(kAnother, "n")}));
+        ASSERT_TRUE(session.finish());
+        EXPECT_EQ(session.exit(), Exit::withStatus(3));
+        const std::string t = session.transcript();
+        std::size_t asked = 0;
+        for (auto at = t.find(kAnother); at != std::string::npos; at = t.find(kAnother, at + 1))
+            ++asked;
+        EXPECT_EQ(asked, 2u) << escaped(t.substr(t.size() - std::min<std::size_t>(t.size(), 400)));
+    }
 }
 
 // --check takes no argument; the usage error keeps its status.

@@ -140,5 +140,49 @@ INSTANTIATE_TEST_SUITE_P(Programs, OutputReaderLeaves,
                          testing::Values(Program::kavrel, Program::determ),
                          [](const auto& info) { return std::string{nameOf(info.param)}; });
 
+// Output of more than stdio's buffer (4 KB for a pipe) into a pipe whose
+// reader has gone: a write-up, whose prompts go elsewhere, fails inside an
+// fwrite, long before the flush that says so, and the message must still
+// name the broken pipe, as it does for a short output; the text's working
+// alike.
+struct LongOutput {
+    const char* name;
+    std::vector<std::string> arguments;
+    friend void PrintTo(const LongOutput& row, std::ostream* out) { *out << row.name; }
+};
+
+class ClosedPipeLongOutput : public testing::TestWithParam<std::tuple<Program, LongOutput>> {};
+
+TEST_P(ClosedPipeLongOutput, SaysBrokenPipeWhateverTheSize) {
+    const auto& [program, row] = GetParam();
+    const std::string order8 =
+        "8\n1 2 -3 4/5 5 -6 7 8\n"
+        "2 1 0 3 -1 4 1 5\n3 -2 1 0 4 1 -5 2\n1 1 1 1 2 -3 0 4\n"
+        "0 5 2 -1 1 3 2 -2\n4 0 -1 2 3 1 1 1\n2 3 5 7 11 13 17 19\n"
+        "-1 2 -3 4 -5 6 -7 9\n";
+    e2e::Setup setup = withoutTerminal(Input::file, order8);
+    setup.arguments = row.arguments;
+    PtySession read{program, setup};  // the same run with a reader, for the output's size
+    ASSERT_TRUE(read.finish());
+    ASSERT_GT(read.output().size(), std::size_t{4096}) << "too short to fill stdio's buffer";
+    setup.output = Output::closedPipe;
+    PtySession closed{program, setup};
+    ASSERT_TRUE(closed.finish());
+    EXPECT_EQ(closed.exit(), Exit::withStatus(1));
+    const std::string message = std::string{nameOf(program)} + ": cannot write output: ";
+    EXPECT_TRUE(closed.errors().ends_with(message + "Broken pipe\n")) << closed.errors();
+    EXPECT_EQ(closed.errors().find(message), closed.errors().rfind(message)) << "said twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ClosedPipeLongOutput,
+    testing::Combine(testing::Values(Program::kavrel, Program::determ),
+                     testing::Values(LongOutput{"Latex", {"--format=latex", "--steps=rows"}},
+                                     LongOutput{"Markdown", {"--format=markdown", "--steps=rows"}},
+                                     LongOutput{"Text", {"--steps=rows"}})),
+    [](const auto& info) {
+        return std::string{nameOf(std::get<0>(info.param))} + "_" + std::get<1>(info.param).name;
+    });
+
 }  // namespace
 }  // namespace e2e

@@ -95,6 +95,42 @@ TEST_P(CommandLine, RefusesUnknownOptionsAndOperandsBeforeAnyPrompt) {
     }
 }
 
+// An argument echoed in a refusal is quoted as typed words are: a byte
+// outside printable ASCII as \xHH, so that an escape sequence given as an
+// option (a screen clear, a window title, C1's one-byte CSI) cannot act on
+// the terminal; the minus sign U+2212 stays as typed.
+TEST_P(CommandLine, QuotesTheArgumentsItEchoes) {
+    const std::vector<Refused> rows = {
+        {{"--width=\x1b[2J"},
+         "invalid argument '\\x1b[2J' for '--width'\n"
+         "Write the number of columns, or 0 never to break a line: --width=80."},
+        {{"--along=row\x1b]0;x\x07"},
+         "invalid argument 'row\\x1b]0;x\\x07' for '--along'\n"
+         "Write rowK or columnK, K a row or column of the matrix: --along=row2."},
+        {{"--steps=\r\n"},
+         "invalid argument '\\x0d\\x0a' for '--steps'\n"
+         "Valid arguments are 'cofactors', 'rows' and 'sarrus'."},
+        {{"--format=\xc2\x9b"
+          "2J"},
+         "invalid argument '\\xc2\\x9b2J' for '--format'\n"
+         "Valid arguments are 'text', 'latex' and 'markdown'."},
+        {{"--\x1b[H"}, "unrecognized option '--\\x1b[H'"},
+        {{"-\x1b"}, "invalid option -- '\\x1b'"},
+        {{"-e\x7f"}, "invalid option -- '\\x7f'"},
+        {{"\x1b[31mred"}, "unexpected operand '\\x1b[31mred'"},
+        {{"\xe2\x88\x92"
+          "1\xff"},
+         "unexpected operand '\xe2\x88\x92"
+         "1\\xff'"},
+    };
+    for (const Refused& row : rows) {
+        ASSERT_TRUE(run(row.arguments));
+        EXPECT_EQ(session().exit(), Exit::withStatus(2)) << row.reason;
+        EXPECT_EQ(session().errors(), name() + ": " + row.reason + "\nTry '" + name() +
+                                          " --help' for more information.\n");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, CommandLine, testing::Values(Program::kavrel, Program::determ),
                          [](const auto& info) { return std::string{nameOf(info.param)}; });
 
