@@ -871,6 +871,17 @@ TEST(StepsOption, RefusesAnUnknownMethodLikeAnUnknownOption) {
          "matrix: --along=row2."},
         {{"--along=row 2"},
          "invalid argument 'row 2' for '--along'\nWrite rowK or columnK, K a row or column of the "
+        // Combinations that cannot be honoured, in either order.
+        {{"--steps=sarrus", "--along=column2"},
+         "option '--along' is for the working by cofactors, not Sarrus's rule"},
+        {{"--along=row3", "--steps=sarrus", "--check"},
+         "option '--along' is for the working by cofactors, not Sarrus's rule"},
+        {{"--width=40", "--format=latex"},
+         "option '--width' is for text; a write-up is laid out where it is typeset"},
+        {{"--steps", "--format=markdown", "--width=0"},
+         "option '--width' is for text; a write-up is laid out where it is typeset"},
+        {{"--width=60"},
+         "option '--width' is for the working and the exact results; add '--exact'"},
          "matrix: --along=row2."},
         {{"--along=column-1"},
          "invalid argument 'column-1' for '--along'\nWrite rowK or columnK, K a row or column of "

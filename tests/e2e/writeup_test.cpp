@@ -219,7 +219,6 @@ INSTANTIATE_TEST_SUITE_P(
 const std::vector<Run> kAlongRuns = {
     {"determ_row3", Program::determ, {"--along=row3"}},
     {"kavrel_column2", Program::kavrel, {"--along=column2"}},
-    {"kavrel_sarrus_row3", Program::kavrel, {"--steps=sarrus", "--along=row3"}},
 };
 
 std::vector<Source> ofOrderThreeAtLeast() {
@@ -552,15 +551,6 @@ const std::vector<Checked> kFollowed = {
       "\\det A &= 2 \\cdot C_{11} + 1 \\cdot C_{12} + 0 \\cdot C_{13} + 1 \\cdot C_{14}",
       "Result:"},
      {"ccc|cc"},
-     0},
-    {"KavrelSarrusOrderFourColumnTwo",
-     Program::kavrel,
-     {"--steps=sarrus", "--along=column2"},
-     kFour,
-     "",
-     {"Sarrus's rule is for 3x3 determinants only", "along column 2.",
-      "The other cofactors:", "Results:"},
-     {"ccc|cc", "every cofactor"},
      0},
     // With a check: the working asked for, the results, the check against
     // the record expanded along the line asked for.
