@@ -281,8 +281,13 @@ void writeRowSteps(Writeup& doc, const exact::RowSteps& steps) {
                      " they would take about " + std::to_string(linesAt(n)) + " lines.");
         return;
     }
-    doc.sentence(steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:"
-                                   : "The determinant by reduction to upper triangular form:");
+    if (steps.gaussJordan) {
+        doc.sentence({{.text = "Gauss-Jordan elimination on ", .math = false},
+                      {.text = "[A \\mid I]", .math = true},
+                      {.text = ":", .math = false}});
+    } else {
+        doc.sentence("The determinant by reduction to upper triangular form:");
+    }
     if (steps.detail == exact::RowSteps::Detail::lastBlock) {
         doc.sentence("The matrix is shown after the last column only, to keep the steps of order " +
                      std::to_string(n) + " short.");

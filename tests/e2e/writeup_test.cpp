@@ -2,6 +2,7 @@
 // KaTeX, holds the results the exact engine gives, and carries no prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -672,6 +673,32 @@ TEST(WriteupAtTheTerminal, AnswersAreAskedOnTheTerminalAndCheckedInTheDocument) 
                               "Slip: only the sign is wrong.", "Your adjugate: right."},
                              {"Your inverse"}));
     const render::Outcome outcome = render::renderMarkdown(document, "check_at_the_terminal");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// pdflatex stops at a source line longer than its buffer ("Unable to read
+// an entire line"): a random matrix of order 40, whose rows and inverse run
+// to hundreds of thousands of bytes, is written in lines under 1,000
+// bytes, reads back whole and compiles.
+TEST(WriteupLargeMatrix, LatexSourceLinesStayShort) {
+    const Source typed{"OrderForty", generated(40, 1)};
+    const std::string document = documentOf(Program::kavrel, {}, inputOf(typed), "latex", 0);
+    std::size_t longest = 0;
+    for (std::size_t at = 0, end = 0; at < document.size(); at = end + 1) {
+        end = std::min(document.find('\n', at), document.size());
+        longest = std::max(longest, end - at);
+    }
+    EXPECT_LT(longest, 1000U);
+    EXPECT_GT(document.size(), 100'000U) << "a document with no long row to break";
+    expectResults(document, typed, Program::kavrel);
+    REQUIRE_RENDERER(render::latexMissing());
+    const render::Outcome outcome = render::compileLatex(document, "order_forty_latex");
     EXPECT_TRUE(outcome.ok) << outcome.log;
 }
 
