@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "present/check_text.hpp"
+#include "present/cofactor_walk.hpp"
 #include "present/latex_math.hpp"
 
 namespace present {
@@ -141,17 +142,20 @@ void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
         doc.sentence("Minors of order " + std::to_string(steps.order - 1) +
                      " are shown with their values only, to keep the steps short.");
     }
+    if (hasZeroTerm(steps)) doc.sentence(kZeroTermsSentence);
     std::string sum, products;
     for (std::size_t j = 0; j < steps.firstRow.size(); ++j) {
         const std::string_view plus = j == 0 ? "" : " + ";
         const std::string factor = math::factor(steps.rowOne[j]);
         const Cofactor& c = steps.firstRow[j];
-        sum += std::string{plus} + factor + " \\cdot " + math::indexed("C", c.row, c.column);
-        products += std::string{plus} + factor + " \\cdot " + math::factor(steps.firstRow[j].value);
+        const std::string name = math::indexed("C", c.row, c.column);
+        sum += std::string{plus} + factor + " \\cdot " + name;
+        products += std::string{plus} + factor + " \\cdot " +
+                    (isZeroTerm(steps, j) ? name : math::factor(c.value));
     }
     Working working{doc};
     working.line("\\det A &= " + sum);
-    for (const Cofactor& c : steps.firstRow) working.cofactor(c);
+    for (const Cofactor* c : expansionCofactors(steps)) working.cofactor(*c);
     working.line("\\det A &= " + products + " = " + math::number(steps.result.determinant));
     working.flush();
 }
@@ -160,8 +164,7 @@ void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
 // the first, or, along any other line, simply the others.
 std::string otherCofactorsSentence(const exact::CofactorSteps& steps) {
     const int n = steps.order;
-    if (steps.along.kind != exact::ExpansionLine::Kind::row || steps.along.index != 1)
-        return "The other cofactors:";
+    if (!othersAreLaterRows(steps)) return "The other cofactors:";
     return n == 2 ? std::string{"The cofactors of row 2:"}
                   : "The cofactors of rows 2 to " + std::to_string(n) + ":";
 }
@@ -192,7 +195,7 @@ void writeCofactorInverse(Writeup& doc, const exact::CofactorSteps& steps) {
     } else {
         doc.sentence(otherCofactorsSentence(steps));
         Working working{doc};
-        for (const Cofactor& c : steps.otherRows) working.cofactor(c);
+        for (const Cofactor* c : otherCofactors(steps)) working.cofactor(*c);
         working.flush();
     }
     writeCofactorMatrix(doc, steps);

@@ -56,7 +56,7 @@ std::vector<Planted> plantedSlips() {
          kThreeRows,
          {number("-6")},
          {"Your determinant -6: wrong, it is 6.\n", "  Slip: only the sign is wrong.",
-          "    det = 2*4 + 0*0 + 1*(-2) = 6\n"},
+          "    det = 2*4 + 0*C(1,2) + 1*(-2) = 6\n"},
          {},
          3},
         {"DetermTermSignAt3",
