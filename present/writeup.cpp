@@ -146,8 +146,7 @@ private:
                 out += reference;
                 continue;
             }
-            const bool markup =
-                std::string_view{"`*_{}<>#|$~"}.find(c) != std::string_view::npos;
+            const bool markup = std::string_view{"`*_{}<>#|$~"}.find(c) != std::string_view::npos;
             const bool listMark =
                 out.empty() && std::string_view{"+-"}.find(c) != std::string_view::npos;
             if (markup || listMark) out += '\\';
