@@ -2,6 +2,7 @@
 // b*c, the determinant expanded along the row or column asked for.
 #include <string_view>
 
+#include "present/cofactor_walk.hpp"
 #include "present/steps_layout.hpp"
 #include "present/steps_text.hpp"
 
@@ -16,13 +17,23 @@ std::string_view signOf(bool negative) {
     return negative ? "-" : "+";
 }
 
+// "a*b", which the band may break before the "*", the rest under the mark.
+void appendProduct(Band& band, const exact::Rational& a, const exact::Rational& b) {
+    band.text(factorText(a));
+    band.breakableUnderMark();
+    band.text("*" + factorText(b));
+}
+
 // A 2x2 determinant by the rule, "(5*10 - 6*8)", after `open`; the band
-// may break before the minus, the rest under `indent`, where the rule alone
-// does not fit.
-void appendRule(Band& band, std::string_view open, const exact::Matrix& m, std::size_t indent) {
-    band.text(std::string{open} + "(" + factorText(m(1, 1)) + "*" + factorText(m(2, 2)));
-    band.breakable(indent, true);
-    band.text(" - " + factorText(m(1, 2)) + "*" + factorText(m(2, 1)) + ")");
+// may break before the minus or a "*", the rest under the first product.
+void appendRule(Band& band, std::string_view open, const exact::Matrix& m) {
+    band.text(std::string{open} + "(");
+    band.mark();
+    appendProduct(band, m(1, 1), m(2, 2));
+    band.breakableUnderMark();
+    band.text(" - ");
+    appendProduct(band, m(1, 2), m(2, 1));
+    band.text(")");
 }
 
 // The terms of an expansion along the first row, each written by `write`,
@@ -35,7 +46,9 @@ void appendTerms(Band& band, const Expansion& e, std::size_t indent, Write write
             band.breakable(indent);
             band.text(term.negative ? " - " : " + ");
         }
-        band.text(factorText(term.entry) + "*");
+        band.text(factorText(term.entry));
+        band.breakable(indent, true);
+        band.text("*");
         write(band, term.minor.front());
     }
 }
@@ -63,9 +76,8 @@ void appendTermLines(std::string& out, const Cofactor& c, std::size_t indent, st
     for (const exact::Term& term : e.terms)
         allRules = allRules && term.minor.front().how == Expansion::How::rule;
     if (allRules) {
-        appendTermLine(out, c, indent, width, [&](Band& band, const Expansion& m) {
-            appendRule(band, "", m.matrix, indent + 4);
-        });
+        appendTermLine(out, c, indent, width,
+                       [&](Band& band, const Expansion& m) { appendRule(band, "", m.matrix); });
     }
     appendTermLine(out, c, indent, width,
                    [](Band& band, const Expansion& m) { band.text(factorText(m.value)); });
@@ -98,7 +110,7 @@ void appendCofactor(std::string& out, const Cofactor& c, std::size_t width) {
             band.text(" = " + value);
             break;
         case Expansion::How::rule:
-            appendRule(band, " = " + sign, c.minor.matrix, equals + 4);
+            appendRule(band, " = " + sign, c.minor.matrix);
             band.breakable(equals);
             band.text(" = " + value);
             break;
@@ -120,17 +132,26 @@ std::string lineName(exact::ExpansionLine along) {
            std::to_string(along.index);
 }
 
-// "  det = " and the terms, breaking before a sign with the rest under the first term.
-void appendSum(std::string& out, const std::vector<std::string>& terms, std::string_view end,
+// A product of a sum: the factor, then "*" and the rest.
+struct Product {
+    std::string factor;
+    std::string rest;
+};
+
+// "  det = " and the terms, breaking before a sign or a "*" with the rest
+// under the first term.
+void appendSum(std::string& out, const std::vector<Product>& terms, std::string_view end,
                std::size_t width) {
     Band band;
     band.text("  det = ");
-    for (const std::string& term : terms) {
+    for (const Product& term : terms) {
         if (&term != &terms.front()) {
             band.breakable(8);
             band.text(" + ");
         }
-        band.text(term);
+        band.text(term.factor);
+        band.breakable(8, true);
+        band.text("*" + term.rest);
     }
     if (!end.empty()) {
         band.breakable(6);
@@ -153,16 +174,19 @@ void appendDeterminant(std::string& out, const CofactorSteps& steps, std::size_t
                            " are shown with their values only, to keep the steps short.",
                        2, width);
     }
-    std::vector<std::string> terms, products;
+    if (hasZeroTerm(steps)) out += wrapped(kZeroTermsSentence, 2, width);
+    std::vector<Product> terms, products;
     for (std::size_t k = 0; k < steps.firstRow.size(); ++k) {
         const Cofactor& c = steps.firstRow[k];
         const std::string factor = factorText(steps.rowOne[k]);
-        terms.push_back(factor + "*C(" + std::to_string(c.row) + "," + std::to_string(c.column) +
-                        ")");
-        products.push_back(factor + "*" + factorText(c.value));
+        const std::string name =
+            "C(" + std::to_string(c.row) + "," + std::to_string(c.column) + ")";
+        terms.push_back({.factor = factor, .rest = name});
+        products.push_back(
+            {.factor = factor, .rest = isZeroTerm(steps, k) ? name : factorText(c.value)});
     }
     appendSum(out, terms, {}, width);
-    for (const Cofactor& c : steps.firstRow) appendCofactor(out, c, width);
+    for (const Cofactor* c : expansionCofactors(steps)) appendCofactor(out, *c, width);
     appendSum(out, products, " = " + exact::text(steps.result.determinant), width);
 }
 
@@ -175,8 +199,7 @@ void appendBlock(std::string& out, std::string_view heading, const exact::Matrix
 
 std::string otherCofactorsHeading(const CofactorSteps& steps) {
     const int n = steps.order;
-    if (steps.along.kind != exact::ExpansionLine::Kind::row || steps.along.index != 1)
-        return "The other cofactors:";
+    if (!othersAreLaterRows(steps)) return "The other cofactors:";
     return n == 2 ? std::string{"Cofactors of row 2:"}
                   : "Cofactors of rows 2 to " + std::to_string(n) + ":";
 }
@@ -207,8 +230,8 @@ void appendInverse(std::string& out, const CofactorSteps& steps, std::size_t wid
             width);
         appendCofactor(out, steps.firstRow.front(), width);
     } else {
-        out += otherCofactorsHeading(steps) + "\n";
-        for (const Cofactor& c : steps.otherRows) appendCofactor(out, c, width);
+        out += wrapped(otherCofactorsHeading(steps), 0, width);
+        for (const Cofactor* c : otherCofactors(steps)) appendCofactor(out, *c, width);
     }
     appendInverseBlocks(out, steps, width);
 }
@@ -231,7 +254,7 @@ std::string cofactorStepsText(const CofactorSteps& steps, std::size_t width) {
 
 std::string cofactorInverseText(const CofactorSteps& steps, std::size_t width) {
     if (steps.order < 1 || !steps.cofactors || !steps.adjugate) return {};
-    std::string out = "Cofactors, C(i,j) = (-1)^(i+j)*M(i,j):\n";
+    std::string out = wrapped("Cofactors, C(i,j) = (-1)^(i+j)*M(i,j):", 0, width);
     for (const Cofactor& c : steps.firstRow) appendCofactor(out, c, width);
     for (const Cofactor& c : steps.otherRows) appendCofactor(out, c, width);
     appendInverseBlocks(out, steps, width);

@@ -40,10 +40,12 @@ struct Texts {
     const std::string& texts;
     const std::vector<std::size_t>& ends;
     const std::vector<std::size_t>& widths;
+    const std::vector<std::size_t>& apart;  // blanks more before a column after another
     int order;
 };
 
-// Columns [from, to) of every row, each cell right-aligned and followed by a blank.
+// Columns [from, to) of every row, each cell right-aligned and followed by a
+// blank, and after the first its blanks apart.
 void printColumns(const Texts& all, std::size_t from, std::size_t to, std::FILE* out) {
     const auto n = static_cast<std::size_t>(all.order);
     std::string row;
@@ -53,6 +55,7 @@ void printColumns(const Texts& all, std::size_t from, std::size_t to, std::FILE*
             const std::size_t cell = i * n + j;
             const std::size_t start = cell == 0 ? 0 : all.ends[cell - 1];
             const std::size_t length = all.ends[cell] - start;
+            if (j > from) row.append(all.apart[j], ' ');
             row.append(all.widths[j] - length, ' ');
             row.append(all.texts, start, length);
             row += ' ';
@@ -66,15 +69,19 @@ void printColumns(const Texts& all, std::size_t from, std::size_t to, std::FILE*
 // columns in each group as fit, at least one, under "Columns a to b:".
 void printGroups(const Texts& all, std::size_t width, std::FILE* out) {
     const std::vector<std::size_t>& widths = all.widths;
+    // Column j's room after column `first`.
+    const auto room = [&](std::size_t j, std::size_t first) {
+        return widths[j] + 1 + (j > first ? all.apart[j] : 0);
+    };
     std::size_t whole = 0;
-    for (const std::size_t w : widths) whole += w + 1;
+    for (std::size_t j = 0; j < widths.size(); ++j) whole += room(j, 0);
     if (width == 0 || whole <= width) {
         printColumns(all, 0, widths.size(), out);
         return;
     }
     for (std::size_t from = 0; from < widths.size();) {
-        std::size_t to = from + 1, used = widths[from] + 1;
-        while (to < widths.size() && used + widths[to] + 1 <= width) used += widths[to++] + 1;
+        std::size_t to = from + 1, used = room(from, from);
+        while (to < widths.size() && used + room(to, from) <= width) used += room(to++, from);
         const std::string heading =
             "Columns " + std::to_string(from + 1) + " to " + std::to_string(to) + ":\n";
         std::fwrite(heading.data(), 1, heading.size(), out);
@@ -125,7 +132,7 @@ std::size_t printBytes(const exact::Matrix& m, std::size_t minCellWidth) {
             largest = std::max({largest, exact::log2Magnitude(exact::numeratorOf(q)),
                                 exact::log2Magnitude(exact::denominatorOf(q))});
         }
-        row += widest + 1;  // the blank after each cell
+        row += widest + 2;  // the blanks before and after each cell
     }
     // The texts (one string), where each cell ends (`ends`), one row and
     // the conversion of the largest number.
@@ -144,6 +151,7 @@ void printExactRows(const exact::Matrix& m, std::FILE* out, std::size_t width) {
     std::vector<std::size_t> ends;
     ends.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     std::vector<std::size_t> widths(static_cast<std::size_t>(n), kExactMinCellWidth);
+    std::vector<std::size_t> longest(static_cast<std::size_t>(n), 0);
     // The cells of an inverse mostly share one denominator: its digits are
     // made once and copied after that.
     Denominator denominator;
@@ -154,9 +162,17 @@ void printExactRows(const exact::Matrix& m, std::FILE* out, std::size_t width) {
             ends.push_back(texts.size());
             std::size_t& widest = widths[static_cast<std::size_t>(j - 1)];
             widest = std::max(widest, texts.size() - start);
+            std::size_t& most = longest[static_cast<std::size_t>(j - 1)];
+            most = std::max(most, texts.size() - start);
         }
     }
-    printGroups({.texts = texts, .ends = ends, .widths = widths, .order = n}, width, out);
+    // A column whose longest cell fills it takes a blank more after
+    // another column: "1234567  1/22222", never the mixed number
+    // "1234567 1/22222".
+    std::vector<std::size_t> apart(static_cast<std::size_t>(n), 0);
+    for (std::size_t j = 0; j < apart.size(); ++j) apart[j] = longest[j] >= widths[j] ? 1 : 0;
+    printGroups({.texts = texts, .ends = ends, .widths = widths, .apart = apart, .order = n}, width,
+                out);
 }
 
 }  // namespace present

@@ -14,7 +14,9 @@ inline constexpr std::size_t kExactMinCellWidth = 7;
 
 // Rows 1..n of m, each cell the exact value ("-2", "3/2") right-aligned in
 // a field as wide as the widest cell of its column and at least
-// kExactMinCellWidth, then one blank; a line break after each row. Nothing for
+// kExactMinCellWidth, then one blank; a line break after each row. A column
+// after another whose widest cell fills its field takes one blank more
+// before it, so that two cells are always two blanks apart. Nothing for
 // a matrix without entries. Rows wider than `width` (0: no limit) are cut
 // into groups of whole columns, each group's rows under a line "Columns a to
 // b:".

@@ -15,21 +15,36 @@ std::string rowName(int i) {
     return name;
 }
 
-// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
-std::string operationText(const RowOperation& op) {
-    const std::string target = rowName(op.row) + " <- ";
-    switch (op.kind) {
-        case RowOperation::Kind::swap:
-            return rowName(op.row) + " <-> " + rowName(op.other);
-        case RowOperation::Kind::scale:
-            return target + factorText(op.factor) + "*" + rowName(op.row);
-        case RowOperation::Kind::subtract:
-            break;
+// "    R1 <-> R3", "    R2 <- (-1/2)*R2", "    R2 <- R2 - 4*R1", "    R3 <- R3 + (1/2)*R1",
+// "    R4 <- R4 - R1". Too wide, it breaks before the factor, its sign or the
+// "*", the rest under the right side.
+void appendOperation(std::string& out, const RowOperation& op, std::size_t width) {
+    const std::string target = "    " + rowName(op.row) + " <- ";
+    Band band;
+    if (op.kind == RowOperation::Kind::swap) {
+        band.text("    " + rowName(op.row) + " <-> " + rowName(op.other));
+        return band.appendTo(out, width);
+    }
+    band.text(target);
+    if (op.kind == RowOperation::Kind::scale) {
+        band.breakable(target.size(), true);
+        band.text(factorText(op.factor));
+        band.breakable(target.size(), true);
+        band.text("*" + rowName(op.row));
+        return band.appendTo(out, width);
     }
     const bool add = op.factor < 0;
     const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
-    const std::string times = amount == 1 ? "" : factorText(amount) + "*";
-    return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
+    band.text(rowName(op.row));
+    band.breakable(target.size(), true);
+    band.text(add ? " + " : " - ");
+    if (amount != 1) {
+        band.text(factorText(amount));
+        band.breakable(target.size(), true);
+        band.text("*");
+    }
+    band.text(rowName(op.other));
+    band.appendTo(out, width);
 }
 
 // Indented under the operations; groups of columns when it is too wide.
@@ -51,7 +66,7 @@ void appendColumn(std::string& out, const exact::PivotColumn& column, const RowS
                            (steps.gaussJordan ? " and there is no inverse." : "."),
                        2, width);
     }
-    for (const RowOperation& op : column.operations) out += "    " + operationText(op) + "\n";
+    for (const RowOperation& op : column.operations) appendOperation(out, op, width);
     if (column.after) appendBlock(out, *column.after, steps.gaussJordan ? steps.order : 0, width);
 }
 

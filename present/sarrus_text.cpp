@@ -7,14 +7,15 @@
 namespace present {
 namespace {
 
-// "1*5*10".
-std::string productText(const exact::SarrusProduct& p) {
-    std::string out;
+// "1*5*10", which the band may break before a "*", the rest under `indent`.
+void appendDiagonal(Band& band, const exact::SarrusProduct& p, std::size_t indent) {
     for (const exact::Rational& f : p.factors) {
-        if (!out.empty()) out += '*';
-        out += factorText(f);
+        if (&f != &p.factors.front()) {
+            band.breakable(indent, true);
+            band.text("*");
+        }
+        band.text(factorText(f));
     }
-    return out;
 }
 
 // "  det = " and the six terms with their signs, or their values, then `end`.
@@ -30,7 +31,7 @@ void appendSum(std::string& out, const exact::SarrusSteps& steps, std::string_vi
         } else if (p.negative) {
             band.text("-");
         }
-        band.text(write(p));
+        write(band, p);
     }
     if (!end.empty()) {
         band.breakable(6);
@@ -52,9 +53,10 @@ std::string sarrusStepsText(const exact::SarrusSteps& steps, std::size_t width) 
         out += "  " + row + "\n";
     out += wrapped("The products down to the right are added, those up to the right subtracted:", 2,
                    width);
-    appendSum(out, steps, "  det = ", {}, width, productText);
+    appendSum(out, steps, "  det = ", {}, width,
+              [](Band& band, const exact::SarrusProduct& p) { appendDiagonal(band, p, 8); });
     appendSum(out, steps, "      = ", " = " + exact::text(steps.determinant), width,
-              [](const exact::SarrusProduct& p) { return factorText(p.value); });
+              [](Band& band, const exact::SarrusProduct& p) { band.text(factorText(p.value)); });
     return out;
 }
 

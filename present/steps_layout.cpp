@@ -160,7 +160,20 @@ void Band::matrix(const exact::Matrix& m) {
 }
 
 void Band::breakable(std::size_t indent, bool minor) {
-    parts_.push_back(Part{.lines = {std::string{}}, .indent = indent, .minor = minor});
+    parts_.push_back(Part{.lines = {std::string{}},
+                          .indent = indent,
+                          .minor = minor,
+                          .underMark = false,
+                          .mark = std::nullopt});
+}
+
+void Band::mark() {
+    parts_.back().mark = parts_.back().lines.front().size();
+}
+
+void Band::breakableUnderMark() {
+    breakable(0, true);
+    parts_.back().underMark = true;
 }
 
 std::size_t Band::runWidth(std::size_t from) const {
@@ -178,7 +191,7 @@ std::size_t Band::column() const {
 
 void Band::appendTo(std::string& out, std::size_t width) const {
     std::vector<std::string> lines;
-    std::size_t at = 0;
+    std::size_t at = 0, mark = 0;
     const auto flush = [&] {
         for (const std::string& line : lines) {
             out.append(line, 0, line.find_last_not_of(' ') + 1);
@@ -192,9 +205,13 @@ void Band::appendTo(std::string& out, std::size_t width) const {
         // when its own part does not.
         const std::size_t needed = part.minor ? part.width() : runWidth(p);
         std::size_t skip = 0;
-        if (p > 0 && width != 0 && at + needed > width) {
+        // A break gains nothing before nothing, or where the part would
+        // start no further left; inside a term, unless the part then fits.
+        const std::size_t indent = part.underMark ? mark : part.indent;
+        const bool gains = needed > 0 && (part.minor ? indent + needed <= width : indent < at);
+        if (p > 0 && width != 0 && at + needed > width && gains) {
             flush();
-            at = part.indent;
+            at = indent;
             skip = leadingBlanks(part.lines);
         }
         if (lines.size() < part.lines.size()) lines.resize(part.lines.size());
@@ -202,6 +219,7 @@ void Band::appendTo(std::string& out, std::size_t width) const {
             padTo(lines[i], at);
             if (part.lines[i].size() > skip) lines[i].append(part.lines[i], skip);
         }
+        if (part.mark) mark = at + *part.mark - std::min(skip, *part.mark);
         at += part.width() - std::min(skip, part.width());
     }
     flush();

@@ -1,6 +1,7 @@
 // The pieces the steps are laid out with: factors, aligned blocks, and matrices between bars.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     // place (inside a term) is used only when the whole run up to the next
     // major place cannot go on the line.
     void breakable(std::size_t indent, bool minor = false);
+    // The next text opens a bracketed sum: a break marked `underMark`
+    // continues under it, wherever the band has put it by then, so that
+    // the rest of the bracket never reads as a term of the sum outside.
+    void mark();
+    void breakableUnderMark();
     // The column where the next text would start, were nothing broken.
     [[nodiscard]] std::size_t column() const;
     // The lines, each ended by a line break, put at the end of out; none
@@ -55,6 +61,8 @@ private:
         std::vector<std::string> lines{std::string{}};
         std::size_t indent = 0;
         bool minor = false;
+        bool underMark = false;
+        std::optional<std::size_t> mark;  // where in the first line the mark is
         [[nodiscard]] std::size_t width() const;
     };
     // The width of parts [from, the next major place).

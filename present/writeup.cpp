@@ -20,6 +20,43 @@ void appendLines(std::string& out, const Display& display) {
     }
 }
 
+// pdflatex reads a source line into a buffer of its own and stops at one
+// longer than it ("Unable to read an entire line"), which a row of a large
+// matrix would be: no line it is given is much longer than this.
+constexpr std::size_t kLongestSourceLine = 900;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// `text` at the end of `out`, which ends a line, with every line longer than
+// kLongestSourceLine broken at its last blank, which TeX reads as the line
+// break it reads a blank as; within digits alone, by a comment, which joins
+// them. A blank that starts a line is kept: a line left empty would end the
+// paragraph, and a display with it.
+void appendShortLines(std::string& out, std::string_view text) {
+    constexpr std::size_t kNone = std::string::npos;
+    std::size_t start = out.size(), blank = kNone;
+    for (const char c : text) {
+        if (c != '\n' && out.size() - start >= kLongestSourceLine) {
+            if (blank != kNone) {
+                out[blank] = '\n';
+                start = blank + 1;
+                blank = kNone;
+            } else if (isDigit(c) && isDigit(out.back())) {
+                out += "%\n";
+                start = out.size();
+            }
+        }
+        if (c == '\n') {
+            start = out.size() + 1;
+            blank = kNone;
+        }
+        if (c == ' ' && out.size() > start) blank = out.size();
+        out += c;
+    }
+}
+
 // A fragment for a document that loads amsmath: unnumbered subsections,
 // paragraphs, \[ \] for one line and align* or gather* for several.
 class LatexStyle final : public WriteupStyle {
@@ -30,21 +67,23 @@ public:
     void subheading(std::string& out, std::string_view words) const override {
         out += "\\subsubsection*{" + latex::escaped(words) + "}\n\n";
     }
-    void sentence(std::string& out, std::string_view words) const override {
-        out += latex::escaped(words) + "\n\n";
-    }
-    void words(std::string& out, std::string_view words) const override {
-        out += latex::escaped(words);
+    void sentence(std::string& out, std::span<const Phrase> phrases) const override {
+        std::string text;
+        for (const Phrase& p : phrases)
+            text += p.math ? "$" + std::string{p.text} + "$" : latex::escaped(p.text);
+        appendShortLines(out, text + "\n\n");
     }
     void display(std::string& out, const Display& display) const override {
         if (display.lines.size() == 1 && !display.aligned) {
-            out += "\\[\n" + display.lines.front() + "\n\\]\n\n";
+            appendShortLines(out, "\\[\n" + display.lines.front() + "\n\\]\n\n");
             return;
         }
         const std::string_view environment = display.aligned ? "align*" : "gather*";
-        ((out += "\\begin{") += environment) += "}\n";
-        appendLines(out, display);
-        ((out += "\\end{") += environment) += "}\n\n";
+        std::string text;
+        ((text += "\\begin{") += environment) += "}\n";
+        appendLines(text, display);
+        ((text += "\\end{") += environment) += "}\n\n";
+        appendShortLines(out, text);
     }
     void matrixColumns(std::string& out, int columns) const override {
         out += "\\setcounter{MaxMatrixCols}{" + std::to_string(columns) + "}\n\n";
@@ -55,6 +94,19 @@ public:
 // the environments KaTeX and MathJax both render inside one: aligned and
 // gathered.
 class MarkdownStyle final : public WriteupStyle {
+    static std::string_view characterReference(char c) {
+        switch (c) {
+            case '[':
+                return "&#91;";
+            case ']':
+                return "&#93;";
+            case '\\':
+                return "&#92;";
+            default:
+                return {};
+        }
+    }
+
 public:
     void heading(std::string& out, std::string_view words) const override {
         out += "## " + escaped(words) + "\n\n";
@@ -62,10 +114,11 @@ public:
     void subheading(std::string& out, std::string_view words) const override {
         out += "### " + escaped(words) + "\n\n";
     }
-    void sentence(std::string& out, std::string_view words) const override {
-        out += escaped(words) + "\n\n";
+    void sentence(std::string& out, std::span<const Phrase> phrases) const override {
+        for (const Phrase& p : phrases)
+            out += p.math ? "$" + std::string{p.text} + "$" : escaped(p.text);
+        out += "\n\n";
     }
-    void words(std::string& out, std::string_view words) const override { out += escaped(words); }
     void display(std::string& out, const Display& display) const override {
         out += "$$\n";
         if (display.lines.size() == 1 && !display.aligned) {
@@ -83,12 +136,17 @@ public:
 
 private:
     // Every character Markdown may take as markup, after a backslash; a
-    // sign that starts a line could start a list.
+    // sign that starts a line could start a list. Brackets and backslashes
+    // as character references: after a backslash, "\[" and "\(" open
+    // mathematics to the renderers of notebooks and notes.
     static std::string escaped(std::string_view words) {
         std::string out;
         for (const char c : words) {
-            const bool markup =
-                std::string_view{"\\`*_{}[]<>#|$~"}.find(c) != std::string_view::npos;
+            if (const std::string_view reference = characterReference(c); !reference.empty()) {
+                out += reference;
+                continue;
+            }
+            const bool markup = std::string_view{"`*_{}<>#|$~"}.find(c) != std::string_view::npos;
             const bool listMark =
                 out.empty() && std::string_view{"+-"}.find(c) != std::string_view::npos;
             if (markup || listMark) out += '\\';
@@ -117,20 +175,15 @@ void Writeup::subheading(std::string_view words) {
 }
 
 void Writeup::sentence(std::string_view words) {
-    style_->sentence(out_, words);
+    sentence({Phrase{.text = words, .math = false}});
 }
 
-// The words spelled by the format, the mathematics between single dollars,
-// which LaTeX and the Markdown renderers both set inline.
-void Writeup::sentence(const std::vector<Phrase>& phrases) {
-    for (const Phrase& p : phrases) {
-        if (p.math) {
-            ((out_ += '$') += p.text) += '$';
-        } else {
-            style_->words(out_, p.text);
-        }
-    }
-    out_ += "\n\n";
+void Writeup::sentence(std::initializer_list<Phrase> phrases) {
+    sentence(std::span<const Phrase>{phrases.begin(), phrases.size()});
+}
+
+void Writeup::sentence(std::span<const Phrase> phrases) {
+    style_->sentence(out_, phrases);
 }
 
 void Writeup::display(const Display& display) {

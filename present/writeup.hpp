@@ -9,7 +9,9 @@
 // and Markdown differ.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +27,11 @@ struct Display {
     bool aligned = false;
 };
 
-// A run of a sentence: words, or mathematics set inline.
+// A piece of a sentence: words, or mathematics set within the line, such
+// as [A | I], which Markdown's prose would otherwise hold as "\[", the
+// opening of a display to the math renderers of notebooks.
 struct Phrase {
-    std::string text;
+    std::string_view text;
     bool math = false;
 };
 
@@ -38,9 +42,7 @@ public:
     virtual void heading(std::string& out, std::string_view words) const = 0;
     // A part within a section, such as the check of the person's answers.
     virtual void subheading(std::string& out, std::string_view words) const = 0;
-    virtual void sentence(std::string& out, std::string_view words) const = 0;
-    // Inline mathematics is set between single dollars in both formats.
-    virtual void words(std::string& out, std::string_view words) const = 0;
+    virtual void sentence(std::string& out, std::span<const Phrase> phrases) const = 0;
     virtual void display(std::string& out, const Display& display) const = 0;
     // Room for matrices of this many columns, where the format limits it.
     virtual void matrixColumns(std::string& out, int columns) const = 0;
@@ -53,7 +55,8 @@ public:
     void heading(std::string_view words);
     void subheading(std::string_view words);
     void sentence(std::string_view words);
-    void sentence(const std::vector<Phrase>& phrases);
+    void sentence(std::initializer_list<Phrase> phrases);
+    void sentence(std::span<const Phrase> phrases);
     void display(const Display& display);
     void display(std::string line);  // one centred line
     // Before a matrix of this many columns.

@@ -11,6 +11,7 @@
 
 #include "present/check_layout.hpp"
 #include "present/check_text.hpp"
+#include "present/cofactor_walk.hpp"
 #include "present/latex_math.hpp"
 
 namespace present {
@@ -143,17 +144,20 @@ void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
         doc.sentence("Minors of order " + std::to_string(steps.order - 1) +
                      " are shown with their values only, to keep the steps short.");
     }
+    if (hasZeroTerm(steps)) doc.sentence(kZeroTermsSentence);
     std::string sum, products;
     for (std::size_t j = 0; j < steps.firstRow.size(); ++j) {
         const std::string_view plus = j == 0 ? "" : " + ";
         const std::string factor = math::factor(steps.rowOne[j]);
         const Cofactor& c = steps.firstRow[j];
-        sum += std::string{plus} + factor + " \\cdot " + math::indexed("C", c.row, c.column);
-        products += std::string{plus} + factor + " \\cdot " + math::factor(steps.firstRow[j].value);
+        const std::string name = math::indexed("C", c.row, c.column);
+        sum += std::string{plus} + factor + " \\cdot " + name;
+        products += std::string{plus} + factor + " \\cdot " +
+                    (isZeroTerm(steps, j) ? name : math::factor(c.value));
     }
     Working working{doc};
     working.line("\\det A &= " + sum);
-    for (const Cofactor& c : steps.firstRow) working.cofactor(c);
+    for (const Cofactor* c : expansionCofactors(steps)) working.cofactor(*c);
     working.line("\\det A &= " + products + " = " + math::number(steps.result.determinant));
     working.flush();
 }
@@ -162,8 +166,7 @@ void writeCofactorDeterminant(Writeup& doc, const exact::CofactorSteps& steps) {
 // the first, or, along any other line, simply the others.
 std::string otherCofactorsSentence(const exact::CofactorSteps& steps) {
     const int n = steps.order;
-    if (steps.along.kind != exact::ExpansionLine::Kind::row || steps.along.index != 1)
-        return "The other cofactors:";
+    if (!othersAreLaterRows(steps)) return "The other cofactors:";
     return n == 2 ? std::string{"The cofactors of row 2:"}
                   : "The cofactors of rows 2 to " + std::to_string(n) + ":";
 }
@@ -194,7 +197,7 @@ void writeCofactorInverse(Writeup& doc, const exact::CofactorSteps& steps) {
     } else {
         doc.sentence(otherCofactorsSentence(steps));
         Working working{doc};
-        for (const Cofactor& c : steps.otherRows) working.cofactor(c);
+        for (const Cofactor* c : otherCofactors(steps)) working.cofactor(*c);
         working.flush();
     }
     writeCofactorMatrix(doc, steps);
@@ -283,8 +286,13 @@ void writeRowSteps(Writeup& doc, const exact::RowSteps& steps) {
                      " they would take about " + std::to_string(linesAt(n)) + " lines.");
         return;
     }
-    doc.sentence(steps.gaussJordan ? "Gauss-Jordan elimination on [A | I]:"
-                                   : "The determinant by reduction to upper triangular form:");
+    if (steps.gaussJordan) {
+        doc.sentence({{.text = "Gauss-Jordan elimination on ", .math = false},
+                      {.text = "[A \\mid I]", .math = true},
+                      {.text = ":", .math = false}});
+    } else {
+        doc.sentence("The determinant by reduction to upper triangular form:");
+    }
     if (steps.detail == exact::RowSteps::Detail::lastBlock) {
         doc.sentence("The matrix is shown after the last column only, to keep the steps of order " +
                      std::to_string(n) + " short.");
@@ -384,18 +392,24 @@ std::string againstYours(const std::string& name, std::string_view equals,
            "{" + typedMath(given) + "}";
 }
 
+// A piece of a sentence spelled, holding its text until the sentence is written.
+struct Spelled {
+    std::string text;
+    bool math = false;
+};
+
 // A sentence's mathematics in math mode, its words as words.
 struct Spell {
-    Phrase operator()(const std::string& words) const { return {.text = words}; }
-    Phrase operator()(const checks::Number& n) const { return maths(math::number(n.value)); }
-    Phrase operator()(const checks::Yours& y) const { return maths(typedMath(y.typed)); }
-    Phrase operator()(const checks::Notation& n) const { return maths(n.latex); }
-    Phrase operator()(const checks::CofactorName& c) const {
+    Spelled operator()(const std::string& words) const { return {.text = words, .math = false}; }
+    Spelled operator()(const checks::Number& n) const { return maths(math::number(n.value)); }
+    Spelled operator()(const checks::Yours& y) const { return maths(typedMath(y.typed)); }
+    Spelled operator()(const checks::Notation& n) const { return maths(n.latex); }
+    Spelled operator()(const checks::CofactorName& c) const {
         return maths(math::indexed("C", c.at.row, c.at.column));
     }
-    Phrase operator()(const checks::PlaceName& p) const { return maths(placeWords(p.at)); }
-    Phrase operator()(const checks::TermName& t) const { return maths(term(t)); }
-    Phrase operator()(const checks::LineSum& s) const {
+    Spelled operator()(const checks::PlaceName& p) const { return maths(placeWords(p.at)); }
+    Spelled operator()(const checks::TermName& t) const { return maths(term(t)); }
+    Spelled operator()(const checks::LineSum& s) const {
         std::string names;
         for (const checks::TermName& t : s.terms) {
             if (!names.empty())
@@ -415,7 +429,7 @@ struct Spell {
         return maths(names + " = " + values + " = " + math::number(s.total));
     }
 
-    static Phrase maths(std::string latex) { return {.text = std::move(latex), .math = true}; }
+    static Spelled maths(std::string latex) { return {.text = std::move(latex), .math = true}; }
     static std::string term(const checks::TermName& t) {
         std::string out;
         for (const exact::Rational& f : t.factors) {
@@ -436,8 +450,10 @@ public:
     void nextAnswer() override {}
     void verdict(const checks::Sentence& s) override { sentence(s); }
     void sentence(const checks::Sentence& s) override {
+        std::vector<Spelled> spelled;
+        for (const checks::Piece& piece : s) spelled.push_back(std::visit(Spell{}, piece));
         std::vector<Phrase> phrases;
-        for (const checks::Piece& piece : s) phrases.push_back(std::visit(Spell{}, piece));
+        for (const Spelled& p : spelled) phrases.push_back({.text = p.text, .math = p.math});
         doc_.sentence(phrases);
     }
     void wrongEntries(bool inverse, const std::vector<checks::WrongEntry>& entries) override {

@@ -253,17 +253,31 @@ int refuseOperand(const Usage& usage, char* const* argv, int at) {
     return refuse(usage);
 }
 
-// --along implies the working by cofactors, the only method it applies to;
-// Sarrus's rule falls back to cofactors beyond order 3, where it applies too.
+// Why the options cannot all be honoured together, or nothing.
+std::optional<std::string_view> conflictOf(const Options& o) {
+    if (o.along && o.steps == StepsMethod::rows)
+        return "option '--along' is for the working by cofactors, not rows";
+    if (o.along && o.steps == StepsMethod::sarrus)
+        return "option '--along' is for the working by cofactors, not Sarrus's rule";
+    if (o.width && o.format != Format::text)
+        return "option '--width' is for text; a write-up is laid out where it is typeset";
+    if (o.width && !o.exact)
+        return "option '--width' is for the working and the exact results; add '--exact'";
+    return std::nullopt;
+}
+
+// --along implies the working by cofactors, the only method it applies to.
+// A combination that cannot be honoured is refused before anything is asked.
 Parsed finished(const Usage& usage, Options options) {
-    if (!options.along) return {options, std::nullopt};
-    if (options.steps == StepsMethod::rows) {
-        std::fprintf(stderr, "%.*s: option '--along' is for the working by cofactors, not rows\n",
-                     static_cast<int>(usage.program.size()), usage.program.data());
+    if (options.along) {
+        if (!options.steps) options.steps = StepsMethod::cofactors;
+        options.exact = true;
+    }
+    if (const auto reason = conflictOf(options)) {
+        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(usage.program.size()),
+                     usage.program.data(), static_cast<int>(reason->size()), reason->data());
         return {options, refuse(usage)};
     }
-    if (!options.steps) options.steps = StepsMethod::cofactors;
-    options.exact = true;
     return {options, std::nullopt};
 }
 

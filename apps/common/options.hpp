@@ -54,8 +54,10 @@ struct Usage {
 // Parses the arguments. --help and --version are written to standard
 // output, status 0, or 1 after a message when it cannot be written; an
 // unknown option, an unknown method of --steps, a malformed --along or
-// --width, --along with a method other than cofactors, or any operand is
-// named on standard error with a pointer to --help, and gives status 2. An
+// --width, a combination that cannot be honoured (--along with a method
+// other than cofactors, --width with a write-up or without the exact mode)
+// or any operand is named on standard error with a pointer to --help, and
+// gives status 2. An
 // operand that names a method after --steps or -s is told the spelling
 // --steps=METHOD.
 [[nodiscard]] Parsed parse(const Usage& usage, int argc, char** argv);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -205,6 +206,42 @@ TEST_P(AlongChecked, EveryRowAndColumnChecksOut) {
 INSTANTIATE_TEST_SUITE_P(Programs, AlongChecked, testing::Values(Program::kavrel, Program::determ),
                          [](const auto& info) { return std::string{nameOf(info.param)}; });
 
+// A line with zeros, as a course picks it: each term whose entry is 0 is
+// written 0*C(i,j) and its cofactor not worked out for the determinant
+// (kavrel works it out with the other cofactors, for the adjugate), and
+// the working checks out along every line that holds a zero.
+TEST(ZeroTerms, EveryLineWithZerosChecksOut) {
+    const std::vector<Case> zeros = {
+        {"order 3", "1 2 3 / 0 4 0 / 5 6 7"},
+        {"order 3, a zero line", "1 2 3 / 0 0 0 / 5 6 7"},
+        {"order 4", "0 4 -1 -9 / 5 -4 -2 4 / 1 7 -4 2 / 0 9 8 3"},
+        {"order 4 fractions", "1/2 0 3 0 / 0 -2/3 1 4 / 5 0 0 1/7 / 2 1 0 3"},
+        {"order 5", "2 0 0 1 3 / 0 1 4 0 2 / 3 0 1 0 0 / 1 2 0 5 0 / 0 0 3 1 1"},
+    };
+    for (const Program program : {Program::kavrel, Program::determ}) {
+        for (const Case& c : zeros) {
+            const exact::Matrix m = matrixOf(c.rows);
+            for (const bool column : {false, true}) {
+                for (int k = 1; k <= m.order(); ++k) {
+                    bool zero = false;
+                    for (int t = 1; t <= m.order(); ++t)
+                        zero = zero || exact::isZero(column ? m(t, k) : m(k, t));
+                    if (!zero) continue;
+                    const std::string line = (column ? "column" : "row") + std::to_string(k);
+                    const Piped r = pipedRun(program, {"--along=" + line}, c.rows);
+                    const std::string place =
+                        std::string{nameOf(program)} + " " + c.name + " " + line;
+                    EXPECT_NE(r.output.find("0*C("), std::string::npos) << place;
+                    const auto problems = steps_check::problemsIn(r.output, m, checkedAs(program),
+                                                                  Method::cofactors, {column, k});
+                    EXPECT_TRUE(problems.empty()) << place << ":" << joined(problems) << "\n"
+                                                  << escaped(r.output, true);
+                }
+            }
+        }
+    }
+}
+
 // Entries of about 30 digits, some of them fractions, at random but the same every run.
 std::string longRows(int n, unsigned seed) {
     std::mt19937 random(seed);
@@ -246,6 +283,56 @@ std::size_t widestPart(std::string line) {
     return widest;
 }
 
+// Whether a line goes on the line before it: a sign or a "*" starts it.
+bool goesOn(std::string_view text) {
+    return text.starts_with("- ") || text.starts_with("+ ") || text.starts_with("*");
+}
+
+// A line that goes on inside brackets must start under the innermost
+// bracket still open, where its own sum starts; the statement's first
+// line, its "= " lines and the lines of other text close them all.
+void checkBrackets(const std::vector<std::string>& lines, std::vector<std::string>& problems) {
+    std::vector<std::size_t> open;  // the column after each open bracket
+    for (const std::string& line : lines) {
+        const std::size_t first = std::min(line.find_first_not_of(' '), line.size());
+        const std::string_view text = std::string_view{line}.substr(first);
+        if (!goesOn(text)) {
+            open.clear();
+        } else if (!open.empty() && first != open.back()) {
+            problems.push_back("goes on at column " + std::to_string(first) + ", not under its " +
+                               "bracket at " + std::to_string(open.back()) + ": " + line);
+        }
+        for (std::size_t c = first; c < line.size(); ++c) {
+            if (line[c] == '(') open.push_back(c + 1);
+            if (line[c] == ')' && !open.empty()) open.pop_back();
+        }
+    }
+}
+
+// Every line of the output from the echo on fits the width, unless a part
+// that cannot be broken is about as wide by itself; no blank line falls
+// inside a block (one comes before a heading, or a sentence two blanks
+// in); no two numbers are one blank apart, which would read as a mixed
+// number; a line going on
+// inside brackets starts under its own bracket.
+std::vector<std::string> widthProblems(const std::string& output, std::size_t width) {
+    std::vector<std::string> problems;
+    const std::size_t from = output.find("Source matrix:");
+    if (from == std::string::npos) return {"no echo"};
+    const auto lines = steps_check::linesOf(std::string_view{output}.substr(from));
+    static const std::regex oneBlank{R"([0-9] -?[0-9])"};
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const std::string& line = lines[l];
+        if (line.size() > width && widestPart(line) + 20 <= width)
+            problems.push_back("wider than " + std::to_string(width) + ": " + line);
+        if (line.empty() && l + 1 < lines.size() && lines[l + 1].starts_with("   "))
+            problems.push_back("a blank line before: " + lines[l + 1]);
+        if (std::regex_search(line, oneBlank)) problems.push_back("one blank apart: " + line);
+    }
+    checkBrackets(lines, problems);
+    return problems;
+}
+
 // Every line of the working and of the results fits the width, unless a
 // part that cannot be broken is about as wide by itself; and the working,
 // broken to fit, still checks out. A test for each program and method, so
@@ -255,6 +342,7 @@ class StepsWidth : public testing::TestWithParam<std::tuple<Program, Method>> {}
 TEST_P(StepsWidth, EveryLineFitsAndTheWorkingReadsBackWhole) {
     const auto [program, method] = GetParam();
     for (int n = 1; n <= 12; ++n) {
+        if (method == Method::sarrus && n > 4) break;
         for (const std::string& rows : {randomRows(n, 100 + static_cast<unsigned>(n), 9),
                                         longRows(n, 200 + static_cast<unsigned>(n))}) {
             for (const std::size_t width : {40, 80, 132}) {
@@ -263,14 +351,8 @@ TEST_P(StepsWidth, EveryLineFitsAndTheWorkingReadsBackWhole) {
                                           std::to_string(width) + ": ";
                 const Piped r =
                     pipedRun(program, {optionOf(method), "--width=" + std::to_string(width)}, rows);
-                const std::size_t from = r.output.find("Source matrix:");
-                ASSERT_NE(from, std::string::npos) << place << escaped(r.output, true);
-                for (const std::string& line :
-                     steps_check::linesOf(std::string_view{r.output}.substr(from))) {
-                    if (line.size() > width) {
-                        EXPECT_GT(widestPart(line) + 20, width) << place << line;
-                    }
-                }
+                EXPECT_TRUE(widthProblems(r.output, width).empty())
+                    << place << joined(widthProblems(r.output, width));
                 const auto problems =
                     steps_check::problemsIn(r.output, matrixOf(rows), checkedAs(program), method);
                 EXPECT_TRUE(problems.empty()) << place << joined(problems);
@@ -281,12 +363,71 @@ TEST_P(StepsWidth, EveryLineFitsAndTheWorkingReadsBackWhole) {
 
 INSTANTIATE_TEST_SUITE_P(ProgramsAndMethods, StepsWidth,
                          testing::Combine(testing::Values(Program::kavrel, Program::determ),
-                                          testing::Values(Method::cofactors, Method::rows)),
+                                          testing::Values(Method::cofactors, Method::rows,
+                                                          Method::sarrus)),
                          [](const auto& info) {
+                             const Method method = std::get<1>(info.param);
                              return std::string{nameOf(std::get<0>(info.param))} +
-                                    (std::get<1>(info.param) == Method::rows ? "Rows"
-                                                                             : "Cofactors");
+                                    (method == Method::rows     ? "Rows"
+                                     : method == Method::sarrus ? "Sarrus"
+                                                                : "Cofactors");
                          });
+
+// The layouts a verifier and a hostile run found at fault, each with the
+// width it was found at.
+struct NarrowCase {
+    std::string what;
+    Program program;
+    Method method;
+    std::vector<std::string> arguments;
+    std::string rows;
+};
+
+TEST(StepsWidthFound, EachFaultFoundIsLaidOutWithinTheWidth) {
+    const std::string big = "1234567890123456789012345";
+    const std::vector<NarrowCase> rows = {
+        {"a row operation",
+         Program::kavrel,
+         Method::rows,
+         {"--steps=rows", "--width=40"},
+         "100000000000000000000000000001"},
+        {"a product",
+         Program::determ,
+         Method::cofactors,
+         {"--steps", "--width=40"},
+         "123456789012345678901234567890 2 / 3 4"},
+        {"a cofactor whose first term does not fit",
+         Program::determ,
+         Method::cofactors,
+         {"--steps", "--width=40"},
+         "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 " + big},
+        {"a bracket inside a bracket",
+         Program::kavrel,
+         Method::cofactors,
+         {"--steps", "--width=40"},
+         "0 4 -1 -9 / 5 -4 -2 4 / 1 7 -4 2 / 0 9 8 3"},
+        {"the heading of the cofactors after Sarrus's rule",
+         Program::kavrel,
+         Method::sarrus,
+         {"--steps=sarrus", "--width=30"},
+         "1 2 3 / 4 5 6 / 7 8 10"},
+        {"an exact echo and its results",
+         Program::kavrel,
+         Method::cofactors,
+         {"--steps", "--width=80"},
+         "1234567 1/22222 / 3 4"},
+    };
+    for (const NarrowCase& row : rows) {
+        const Piped r = pipedRun(row.program, row.arguments, row.rows);
+        const std::size_t width = std::stoul(row.arguments.back().substr(8));
+        const auto layout = widthProblems(r.output, width);
+        EXPECT_TRUE(layout.empty()) << row.what << ":" << joined(layout) << "\n"
+                                    << escaped(r.output, true);
+        const auto problems = steps_check::problemsIn(r.output, matrixOf(row.rows),
+                                                      checkedAs(row.program), row.method);
+        EXPECT_TRUE(problems.empty()) << row.what << ":" << joined(problems);
+    }
+}
 
 // The checker must see a step that is wrong: each row changes one thing in
 // a real output, as a faulty engine would print it.
@@ -417,6 +558,51 @@ TEST(StepsChecker, FindsTamperedStepsInEveryForm) {
          "        + 3*C(1,4)",
          "        + 2*C(1,4)",
          "term 4 is not a(1,4)"},
+        {"a zero term worked out",
+         Program::determ,
+         {"--along=row2"},
+         Method::cofactors,
+         {false, 2},
+         "1 2 3 / 0 4 0 / 5 6 7",
+         "det = 0*C(2,1) + 4*(-8)",
+         "C(2,1) = -| 2  3 | = -(2*7 - 3*6) = 4\n            | 6  7 |\n  det = 0*C(2,1) + 4*(-8)",
+         "C(2,1) is worked out for the determinant"},
+        {"a zero term by its value",
+         Program::kavrel,
+         {"--along=row2"},
+         Method::cofactors,
+         {false, 2},
+         "1 2 3 / 0 4 0 / 5 6 7",
+         "4*(-8) + 0*C(2,3)",
+         "4*(-8) + 0*(-4)",
+         "term 3 does not use C(2,3)"},
+        {"the zero terms unexplained",
+         Program::determ,
+         {"--along=column1"},
+         Method::cofactors,
+         {true, 1},
+         "1 2 3 / 0 4 0 / 5 6 7",
+         "A term whose entry is 0",
+         "A term",
+         "said 0 times"},
+        {"a product broken at its times",
+         Program::determ,
+         {"--steps", "--width=40"},
+         Method::cofactors,
+         {},
+         "123456789012345678901234567890 2 / 3 4",
+         "        *C(1,1)",
+         "        *C(2,1)",
+         "123456789012345678901234567890*C(2,1) + 2*C(1,2)"},
+        {"a row operation broken to fit",
+         Program::kavrel,
+         {"--steps=rows", "--width=40"},
+         Method::rows,
+         {},
+         "100000000000000000000000000001",
+         "(1/100000000000000000000000000001)\n",
+         "(1/100000000000000000000000000002)\n",
+         "column 1 is not cleared"},
         {"a group of columns",
          Program::kavrel,
          {"--steps=rows", "--width=24"},

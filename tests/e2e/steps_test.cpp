@@ -167,32 +167,33 @@ TEST(DetermSteps, ByCofactorsOnAClearedScreen) {
                       line("2, 1: ", "1/2 3 1\n"), line("3, 1: ", "4 1 5\n"), key(kAnother, "n")}));
     ASSERT_TRUE(session.finish());
     EXPECT_EQ(session.exit(), Exit::withStatus(0));
-    EXPECT_EQ(session.transcript(),
-              join({kClear,
-                    "Enter size of matrix:\n"
-                    "3\n"
-                    "Enter matrix:\n"
-                    "1, 1: 2 0 -1\n"
-                    "1, 2: 1, 3: 2, 1: 1/2 3 1\n"
-                    "2, 2: 2, 3: 3, 1: 4 1 5\n"
-                    "3, 2: 3, 3: \n",
-                    "Source matrix:\n"
-                    "      2       0      -1 \n"
-                    "    1/2       3       1 \n"
-                    "      4       1       5 \n"
-                    "\n"
-                    "Determinant by cofactors along row 1, C(i,j) = (-1)^(i+j)*M(i,j):\n"
-                    "  det = 2*C(1,1) + 0*C(1,2) + (-1)*C(1,3)\n"
-                    "  C(1,1) = +| 3  1 | = +(3*5 - 1*1) = 14\n"
-                    "            | 1  5 |\n"
-                    "  C(1,2) = -| 1/2  1 | = -((1/2)*5 - 1*4) = 3/2\n"
-                    "            |   4  5 |\n"
-                    "  C(1,3) = +| 1/2  3 | = +((1/2)*1 - 3*4) = -23/2\n"
-                    "            |   4  1 |\n"
-                    "  det = 2*14 + 0*(3/2) + (-1)*(-23/2) = 79/2\n"
-                    "\n"
-                    "determ=79/2\n"
-                    "Calculate another(Y/N)?\n"}));
+    EXPECT_EQ(
+        session.transcript(),
+        join({kClear,
+              "Enter size of matrix:\n"
+              "3\n"
+              "Enter matrix:\n"
+              "1, 1: 2 0 -1\n"
+              "1, 2: 1, 3: 2, 1: 1/2 3 1\n"
+              "2, 2: 2, 3: 3, 1: 4 1 5\n"
+              "3, 2: 3, 3: \n",
+              "Source matrix:\n"
+              "      2       0      -1 \n"
+              "    1/2       3       1 \n"
+              "      4       1       5 \n"
+              "\n"
+              "Determinant by cofactors along row 1, C(i,j) = (-1)^(i+j)*M(i,j):\n"
+              "  A term whose entry is 0 is 0 whatever its cofactor, so that cofactor is not\n"
+              "  worked out for the determinant.\n"
+              "  det = 2*C(1,1) + 0*C(1,2) + (-1)*C(1,3)\n"
+              "  C(1,1) = +| 3  1 | = +(3*5 - 1*1) = 14\n"
+              "            | 1  5 |\n"
+              "  C(1,3) = +| 1/2  3 | = +((1/2)*1 - 3*4) = -23/2\n"
+              "            |   4  1 |\n"
+              "  det = 2*14 + 0*C(1,2) + (-1)*(-23/2) = 79/2\n"
+              "\n"
+              "determ=79/2\n"
+              "Calculate another(Y/N)?\n"}));
 }
 
 // Column 1's pivot is in row 3; the determinant is the diagonal's product, negated once.
@@ -573,6 +574,9 @@ const std::vector<Worked>& workedCases() {
          "\n"
          "Determinant by cofactors along row 1,\n"
          "C(i,j) = (-1)^(i+j)*M(i,j):\n"
+         "  A term whose entry is 0 is 0 whatever\n"
+         "  its cofactor, so that cofactor is not\n"
+         "  worked out for the determinant.\n"
          "  det = 2*C(1,1) + 0*C(1,2) + 1*C(1,3)\n"
          "        + 3*C(1,4)\n"
          "  C(1,1) = +| 2   3  1 |\n"
@@ -587,18 +591,7 @@ const std::vector<Worked>& workedCases() {
          "             + 1*(5*10 - 6*8))\n"
          "         = +(2*6 - 3*5 + 1*2)\n"
          "         = -1\n"
-         "  C(1,2) = -| 1   3  1 |\n"
-         "            | 4   6  0 |\n"
-         "            | 7  10  1 |\n"
-         "         = -(1*|  6  0 | - 3*| 4  0 |\n"
-         "               | 10  1 |     | 7  1 |\n"
-         "             + 1*| 4   6 |)\n"
-         "                 | 7  10 |\n"
-         "         = -(1*(6*1 - 0*10)\n"
-         "             - 3*(4*1 - 0*7)\n"
-         "             + 1*(4*10 - 6*7))\n"
-         "         = -(1*6 - 3*4 + 1*(-2))\n"
-         "         = 8\n"
+
          "  C(1,3) = +| 1  2  1 |\n"
          "            | 4  5  0 |\n"
          "            | 7  8  1 |\n"
@@ -623,7 +616,8 @@ const std::vector<Worked>& workedCases() {
          "             + 3*(4*8 - 5*7))\n"
          "         = -(1*2 - 2*(-2) + 3*(-3))\n"
          "         = 3\n"
-         "  det = 2*(-1) + 0*8 + 1*(-6) + 3*3 = 1\n"
+         "  det = 2*(-1) + 0*C(1,2) + 1*(-6) + 3*3\n"
+         "      = 1\n"
          "\n"
          "determ=1\n"
          "Calculate another(Y/N)?\n"},
@@ -877,6 +871,17 @@ TEST(StepsOption, RefusesAnUnknownMethodLikeAnUnknownOption) {
          "the matrix: --along=row2."},
         {{"--steps=rows", "--along=row2"},
          "option '--along' is for the working by cofactors, not rows"},
+        // Combinations that cannot be honoured, in either order.
+        {{"--steps=sarrus", "--along=column2"},
+         "option '--along' is for the working by cofactors, not Sarrus's rule"},
+        {{"--along=row3", "--steps=sarrus", "--check"},
+         "option '--along' is for the working by cofactors, not Sarrus's rule"},
+        {{"--width=40", "--format=latex"},
+         "option '--width' is for text; a write-up is laid out where it is typeset"},
+        {{"--steps", "--format=markdown", "--width=0"},
+         "option '--width' is for text; a write-up is laid out where it is typeset"},
+        {{"--width=60"},
+         "option '--width' is for the working and the exact results; add '--exact'"},
         {{"--along"}, "option '--along' requires an argument"},
         // --width: a number of columns, 0 for none.
         {{"--width=-1"},

@@ -2,6 +2,7 @@
 // KaTeX, holds the results the exact engine gives, and carries no prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -219,7 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
 const std::vector<Run> kAlongRuns = {
     {"determ_row3", Program::determ, {"--along=row3"}},
     {"kavrel_column2", Program::kavrel, {"--along=column2"}},
-    {"kavrel_sarrus_row3", Program::kavrel, {"--steps=sarrus", "--along=row3"}},
 };
 
 std::vector<Source> ofOrderThreeAtLeast() {
@@ -294,8 +294,8 @@ const std::vector<Checked> kChecked = {
      "-6\n",
      // The working, the results, then the check with the terms along the
      // line, not the working again.
-     {"\\det A &= 2 \\cdot 4 + 0 \\cdot 0 + 1 \\cdot (-2) = 6", "Result:", "Your answers checked",
-      "Your determinant $-6$: wrong, it is $6$.", "is the determinant with the other sign",
+     {"\\det A &= 2 \\cdot 4 + 0 \\cdot C_{12} + 1 \\cdot (-2) = 6", "Result:",
+      "Your answers checked", "Your determinant $-6$: wrong, it is $6$.", "is the determinant with the other sign",
       "The terms along row 1: $2 \\cdot C_{11} + 0 \\cdot C_{12} + 1 \\cdot C_{13} = 8 + 0 - 2 = "
       "6$."},
      {"Your answers checked\n\nThe determinant by cofactors"},
@@ -489,10 +489,10 @@ const std::vector<Checked> kFollowed = {
      kThree,
      "",
      {"The determinant by cofactors along column 2.",
-      "\\det A &= 0 \\cdot C_{12} + 3 \\cdot C_{22} + 1 \\cdot C_{32}", "C_{12} &= -M_{12}",
-      "C_{22} &= M_{22}", "C_{32} &= -M_{32}",
-      "\\det A &= 0 \\cdot 0 + 3 \\cdot 3 + 1 \\cdot (-3) = 6"},
-     {"along row 1", "C_{11}"},
+      "A term whose entry is 0 is 0 whatever its cofactor",
+      "\\det A &= 0 \\cdot C_{12} + 3 \\cdot C_{22} + 1 \\cdot C_{32}", "C_{22} &= M_{22}",
+      "C_{32} &= -M_{32}", "\\det A &= 0 \\cdot C_{12} + 3 \\cdot 3 + 1 \\cdot (-3) = 6"},
+     {"along row 1", "C_{11}", "C_{12} &="},
      0},
     {"KavrelRowThree",
      Program::kavrel,
@@ -513,7 +513,7 @@ const std::vector<Checked> kFollowed = {
      "",
      {"along column 2.",
       "\\det A &= 1 \\cdot C_{12} + 3 \\cdot C_{22} + 1 \\cdot C_{32} + 0 \\cdot C_{42}",
-      "C_{12} &= -M_{12}", "C_{42} &= M_{42}", "The other cofactors:", "C_{11} &= M_{11}"},
+      "C_{12} &= -M_{12}", "The other cofactors:", "C_{11} &= M_{11}", "C_{42} &= M_{42}"},
      {"along row 1"},
      0},
     {"DetermSarrus",
@@ -552,15 +552,6 @@ const std::vector<Checked> kFollowed = {
       "\\det A &= 2 \\cdot C_{11} + 1 \\cdot C_{12} + 0 \\cdot C_{13} + 1 \\cdot C_{14}",
       "Result:"},
      {"ccc|cc"},
-     0},
-    {"KavrelSarrusOrderFourColumnTwo",
-     Program::kavrel,
-     {"--steps=sarrus", "--along=column2"},
-     kFour,
-     "",
-     {"Sarrus's rule is for 3x3 determinants only", "along column 2.",
-      "The other cofactors:", "Results:"},
-     {"ccc|cc", "every cofactor"},
      0},
     // With a check: the working asked for, the results, the check against
     // the record expanded along the line asked for.
@@ -683,6 +674,32 @@ TEST(WriteupAtTheTerminal, AnswersAreAskedOnTheTerminalAndCheckedInTheDocument) 
                               "is the determinant with the other sign", "Your adjugate: right."},
                              {"Your inverse"}));
     const render::Outcome outcome = render::renderMarkdown(document, "check_at_the_terminal");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// pdflatex stops at a source line longer than its buffer ("Unable to read
+// an entire line"): a random matrix of order 40, whose rows and inverse run
+// to hundreds of thousands of bytes, is written in lines under 1,000
+// bytes, reads back whole and compiles.
+TEST(WriteupLargeMatrix, LatexSourceLinesStayShort) {
+    const Source typed{"OrderForty", generated(40, 1)};
+    const std::string document = documentOf(Program::kavrel, {}, inputOf(typed), "latex", 0);
+    std::size_t longest = 0;
+    for (std::size_t at = 0, end = 0; at < document.size(); at = end + 1) {
+        end = std::min(document.find('\n', at), document.size());
+        longest = std::max(longest, end - at);
+    }
+    EXPECT_LT(longest, 1000U);
+    EXPECT_GT(document.size(), 100'000U) << "a document with no long row to break";
+    expectResults(document, typed, Program::kavrel);
+    REQUIRE_RENDERER(render::latexMissing());
+    const render::Outcome outcome = render::compileLatex(document, "order_forty_latex");
     EXPECT_TRUE(outcome.ok) << outcome.log;
 }
 

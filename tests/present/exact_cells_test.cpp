@@ -22,19 +22,26 @@ TEST(ExactCells, SmallIntegersReadLikeThePlainLayoutWithoutDecimals) {
               "      3      -4 \n");
 }
 
+// A column after another whose widest cell fills it takes a blank more,
+// so that cells are always two blanks apart.
 TEST(ExactCells, EachColumnIsAsWideAsItsWidestCell) {
     const Matrix m = test::matrixOf(
         {{"1/378000", "-6/4", "0"}, {"2", "12345678901", "-0"}, {"-1", "1", "10/4"}});
     EXPECT_EQ(printed(m),
               "1/378000 "
-              "       -3/2 "
+              "        -3/2 "
               "      0 \n"
               "       2 "
-              "12345678901 "
+              " 12345678901 "
               "      0 \n"
               "      -1 "
-              "          1 "
+              "           1 "
               "    5/2 \n");
+    // Two cells of seven characters, which one blank would make read as
+    // the mixed number 1234567 1/22222.
+    EXPECT_EQ(printed(test::matrixOf({{"1234567", "1/22222"}, {"3", "4"}})),
+              "1234567  1/22222 \n"
+              "      3        4 \n");
 }
 
 TEST(ExactCells, NothingForAMatrixWithoutEntries) {
@@ -60,8 +67,8 @@ TEST(ExactCellsWidth, RowsTooWideGoIntoGroupsOfWholeColumns) {
     const Matrix m =
         test::matrixOf({{"1", "-1/3", "12345678901"}, {"2", "5", "0"}, {"0", "0", "-1"}});
     const std::string whole = printedAt(m, 0);
-    EXPECT_EQ(printedAt(m, 28), whole);  // 8 + 8 + 12 columns
-    EXPECT_EQ(printedAt(m, 27),
+    EXPECT_EQ(printedAt(m, 29), whole);  // 8 + 8 + 1 + 12 columns
+    EXPECT_EQ(printedAt(m, 28),
               "Columns 1 to 2:\n"
               "      1    -1/3 \n"
               "      2       5 \n"

@@ -70,6 +70,60 @@ TEST(BandWidth, MatricesMoveWithTheirPartAndKeepTwoBlanksBetweenCells) {
               "         = +(5*9 - (1/2)*8) = 41\n");
 }
 
+// "    = +(2*((-4)*(-4) - (-2)*7) + 3*5)": the bracketed rule marked, so
+// that its minus goes on under its own first product.
+Band nestedBand() {
+    Band band;
+    band.text("    = +(2*");
+    band.text("(");
+    band.mark();
+    band.text("(-4)*(-4)");
+    band.breakableUnderMark();
+    band.text(" - (-2)*7)");
+    band.breakable(8);
+    band.text(" + 3*5)");
+    return band;
+}
+
+TEST(BandWidth, ABreakInsideBracketsGoesOnUnderItsOwnBracket) {
+    const Band band = nestedBand();
+    EXPECT_EQ(laidOut(band, 0), "    = +(2*((-4)*(-4) - (-2)*7) + 3*5)\n");
+    // Under the inner bracket's first product, not under the outer sum's
+    // start (column 8), where it would read as an outer term.
+    EXPECT_EQ(laidOut(band, 24),
+              "    = +(2*((-4)*(-4)\n"
+              "           - (-2)*7)\n"
+              "        + 3*5)\n");
+}
+
+TEST(BandWidth, AProductBreaksAtItsTimesOnlyWhereTheRestThenFits) {
+    Band band;
+    band.text("  det = 123456789012345678901234567890");
+    band.breakable(8, true);
+    band.text("*C(1,1)");
+    band.breakable(8);
+    band.text(" + 2*C(1,2)");
+    EXPECT_EQ(laidOut(band, 40),
+              "  det = 123456789012345678901234567890\n"
+              "        *C(1,1) + 2*C(1,2)\n");
+    // Nowhere to go that fits: the product stays whole on its line.
+    Band wide;
+    wide.text("  det = 1");
+    wide.breakable(8, true);
+    wide.text("*" + std::string(40, '7'));
+    EXPECT_EQ(laidOut(wide, 40), "  det = 1*" + std::string(40, '7') + "\n");
+}
+
+TEST(BandWidth, NoBlankLineWhenNothingFollowsAWideMatrix) {
+    Band band;
+    band.text("  C(1,1) = +");
+    band.matrix(exact::test::matrixOf({{"1234567890", "2"}, {"3", "4"}}));
+    band.breakable(9);  // the working goes on below, in lines of its own
+    EXPECT_EQ(laidOut(band, 20),
+              "  C(1,1) = +| 1234567890  2 |\n"
+              "            |          3  4 |\n");
+}
+
 TEST(BlockWidth, GroupsOfWholeColumnsKeepTheBarWhereItFalls) {
     exact::Block b{2, 4};
     const std::vector<std::vector<int>> cells = {{1, 20, 1, 0}, {3, 4, 0, 1}};

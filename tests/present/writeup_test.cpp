@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/exact_read.hpp"
 #include "exact/check.hpp"
@@ -264,6 +267,88 @@ TEST(WriteupSteps, TheExpansionFollowsTheRecordsLine) {
     const std::size_t c21 = every.find("C_{21} &=");
     const std::size_t c22 = every.find("C_{22} &=");
     EXPECT_TRUE(c11 < c12 && c12 < c21 && c21 < c22 && c22 != std::string::npos) << every;
+}
+
+// A term whose entry is 0 is written with its cofactor's name and not
+// worked out, in both formats, said once; the inverse still gets that
+// cofactor, among the others.
+TEST(WriteupSteps, ZeroTermsKeepTheirCofactorsNameAndAreNotWorkedOut) {
+    const exact::Matrix m =
+        exact::test::matrixOf({{"0", "2", "0"}, {"1", "4", "5"}, {"6", "7", "9"}});
+    for (const WriteupFormat format : {WriteupFormat::latex, WriteupFormat::markdown}) {
+        Writeup doc{format};
+        writeCofactorSteps(doc, exact::cofactorSteps(m, exact::Wanted::inverse));
+        const std::string out = doc.take();
+        EXPECT_EQ(out.find("A term whose entry is 0 is 0"),
+                  out.rfind("A term whose entry is 0 is 0"));
+        EXPECT_NE(out.find("A term whose entry is 0 is 0"), std::string::npos) << out;
+        // det = 2*C(1,2) = 2*(-(1*9 - 5*6)) = 42.
+        EXPECT_NE(out.find("\\det A &= 0 \\cdot C_{11} + 2 \\cdot 21 + 0 \\cdot C_{13} = 42"),
+                  std::string::npos)
+            << out;
+        const std::size_t others = out.find("The other cofactors:");
+        ASSERT_NE(others, std::string::npos) << out;
+        for (const char* zero : {"C_{11} &=", "C_{13} &="}) {
+            EXPECT_GT(out.find(zero), others) << zero << "\n" << out;
+        }
+        EXPECT_LT(out.find("C_{12} &="), others) << out;
+    }
+}
+
+// Prose a Markdown renderer reads: no "\\[" or "\\(" that would open a
+// display, no bare "$"; [A | I] is inline mathematics.
+TEST(WriteupFormats, MarkdownProseOpensNoMathematicsByMistake) {
+    Writeup md{WriteupFormat::markdown};
+    md.sentence("On [A | I] \\(x) costs $5.");
+    writeRowSteps(md, exact::rowSteps(exact::test::matrixOf({{"1", "2"}, {"3", "4"}}),
+                                      exact::Wanted::inverse));
+    const std::string out = md.take();
+    bool inDisplay = false;
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end - at);
+        at = end + 1;
+        if (line == "$$") inDisplay = !inDisplay;
+        if (inDisplay || line == "$$") continue;
+        EXPECT_EQ(line.find("\\["), std::string::npos) << line;
+        EXPECT_EQ(line.find("\\("), std::string::npos) << line;
+        constexpr std::string_view kInline = "$[A \\mid I]$";
+        std::string rest = line;
+        for (std::size_t m; (m = rest.find(kInline)) != std::string::npos;)
+            rest.erase(m, kInline.size());
+        for (std::size_t d = rest.find('$'); d != std::string::npos; d = rest.find('$', d + 1))
+            EXPECT_TRUE(d > 0 && rest[d - 1] == '\\') << line;
+    }
+    EXPECT_NE(out.find("Gauss-Jordan elimination on $[A \\mid I]$:"), std::string::npos) << out;
+}
+
+// pdflatex cannot read a source line longer than its buffer: a large
+// matrix's rows and sums are broken over lines, never inside a command.
+TEST(WriteupFormats, LatexSourceLinesStayShort) {
+    std::mt19937 random(40);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::vector<std::vector<std::string>> wide(13);
+    for (auto& row : wide) {
+        for (int j = 0; j < 13; ++j) {
+            std::string number{"1"};
+            for (int d = 1; d < 50; ++d) number += static_cast<char>('0' + digit(random));
+            row.push_back(number);
+        }
+    }
+    for (const exact::Matrix& m :
+         {exact::test::randomMatrix(40, random, 1), exact::test::matrixOf(wide)}) {
+        Writeup tex{WriteupFormat::latex};
+        writeSource(tex, 1, m);
+        writeResults(tex, exact::solve(m), exact::Wanted::inverse);
+        const std::string out = tex.take();
+        std::size_t longest = 0;
+        for (std::size_t at = 0, end = 0; at < out.size(); at = end + 1) {
+            end = out.find('\n', at);
+            longest = std::max(longest, end - at);
+        }
+        EXPECT_LT(longest, 1000U);
+        EXPECT_GT(out.size(), 40 * 1000U) << "a source that needs no breaking";
+    }
 }
 
 }  // namespace

@@ -78,7 +78,22 @@ std::string_view body(std::string_view text, std::string_view environment) {
     return text.substr(start + open.size(), end - start - open.size());
 }
 
-exact::Matrix readMatrix(std::string_view latex) {
+// The source lines of a long row or number joined back: a line break is a
+// blank to TeX, and a comment at the end of a line joins it to the next.
+std::string asOneLine(std::string_view latex) {
+    std::string line;
+    for (std::size_t i = 0; i < latex.size(); ++i) {
+        if (latex.substr(i).starts_with("%\n")) {
+            ++i;
+        } else {
+            line += latex[i] == '\n' ? ' ' : latex[i];
+        }
+    }
+    return line;
+}
+
+exact::Matrix readMatrix(std::string_view source) {
+    const std::string latex = asOneLine(source);
     const std::vector<std::string> rows = splitTopLevel(body(latex, "pmatrix"), "\\\\");
     exact::Matrix m{static_cast<int>(rows.size())};
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -200,7 +215,9 @@ std::vector<Against> readAgainst(std::string_view document) {
     return lines;
 }
 
-exact::Rational readNumber(std::string_view latex) {
+exact::Rational readNumber(std::string_view source) {
+    const std::string line = asOneLine(source);
+    std::string_view latex = line;
     while (!latex.empty() && latex.front() == ' ') latex.remove_prefix(1);
     while (!latex.empty() && latex.back() == ' ') latex.remove_suffix(1);
     const bool negative = latex.starts_with('-');

@@ -108,6 +108,14 @@ private:
         return m;
     }
 
+    static std::size_t occurrences(const std::string& text, const std::string& words) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(words); at != std::string::npos;
+             at = text.find(words, at + 1))
+            ++count;
+        return count;
+    }
+
     // A number, then one blank, then another: "5 1/2" reads as five and a half.
     void checkNoMixedNumbers(const std::vector<std::string>& steps) {
         static const std::regex oneBlank{R"([0-9] -?[0-9])"};
@@ -188,6 +196,13 @@ private:
         if (noted != (n_ > kFullExpansionOrder))
             problem(noted ? "a note of minors left out, but none is"
                           : "no note of minors left out");
+        bool zeroTerm = false;
+        for (int k = 1; k <= n_; ++k) zeroTerm = zeroTerm || isZeroTerm(k);
+        const std::string zeroNote = "A term whose entry is 0 is 0 whatever its cofactor";
+        const auto said = occurrences(all, zeroNote);
+        if (said != (zeroTerm ? 1U : 0U))
+            problem("the note of terms whose entry is 0 is said " + std::to_string(said) +
+                    " times");
         folded_ = foldBands(steps);
         std::vector<Statement> statements = statementsOf(folded_.lines);
         for (const Statement& s : statements)
@@ -203,9 +218,20 @@ private:
         static const std::regex head{R"(^  (det|C\((\d+),(\d+)\)) = (.*)$)"};
         static const std::regex more{R"(^ += (.*)$)"};
         static const std::regex goingOn{R"(^ +([-+] .*)$)"};
+        static const std::regex timesGoingOn{R"(^ +(\*.*)$)"};
         std::vector<Statement> statements;
         std::smatch m;
         for (const std::string& line : lines) {
+            // A product broken to fit the width goes on with its "*".
+            if (std::regex_match(line, m, timesGoingOn) && !statements.empty() &&
+                !statements.back().sides.empty()) {
+                Statement more{};
+                appendSides(more, m[1].str());
+                auto& sides = statements.back().sides;
+                sides.back() += more.sides.front();
+                sides.insert(sides.end(), more.sides.begin() + 1, more.sides.end());
+                continue;
+            }
             // A sum broken to fit the width goes on with its next sign.
             if (std::regex_match(line, m, goingOn) && !statements.empty() &&
                 !statements.back().sides.empty()) {
@@ -243,10 +269,11 @@ private:
     }
 
     // Every side of the statement has one value, which it returns.
-    std::optional<Rational> chainValue(const Statement& s) {
+    std::optional<Rational> chainValue(const Statement& s) { return chainValue(s, cofactors_); }
+    std::optional<Rational> chainValue(const Statement& s, const Cofactors& known) {
         std::optional<Rational> first;
         for (const std::string& side : s.sides) {
-            const Rational v = valueOf(side, folded_, cofactors_);
+            const Rational v = valueOf(side, folded_, known);
             if (!first) {
                 first = v;
             } else if (v != *first) {
@@ -363,10 +390,18 @@ private:
     std::optional<Rational> checkDeterminant(const std::vector<Statement>& statements) {
         std::optional<Rational> det;
         int seen = 0;
+        // A term whose entry is 0 is 0 whatever its cofactor, left unknown.
+        Cofactors known = cofactors_;
+        for (int k = 1; k <= n_; ++k)
+            if (isZeroTerm(k)) known.emplace(onLine(k), Rational{0});
         for (const Statement& s : statements) {
-            if (s.label != "det") continue;
+            if (s.label != "det") {
+                if (s.row > 0 && seen < 2 && isZeroTerm(s.row, s.column))
+                    problem(s.label + " is worked out for the determinant, though its entry is 0");
+                continue;
+            }
             ++seen;
-            const auto v = chainValue(s);
+            const auto v = chainValue(s, known);
             if (!v) continue;
             if (det && *det != *v)
                 problem("det is " + exact::text(*det) + " and " + exact::text(*v));
@@ -376,6 +411,15 @@ private:
         if (n_ == 1 && det && *det != source_(1, 1)) problem("det of order 1 is not the entry");
         if (seen != (n_ == 1 ? 1 : 2)) problem("det written " + std::to_string(seen) + " times");
         return det;
+    }
+
+    // Whether the entry at place k of the expanded line, or at (i, j) on it, is 0.
+    [[nodiscard]] bool isZeroTerm(int k) const {
+        const auto [i, j] = onLine(k);
+        return n_ > 1 && exact::isZero(source_(i, j));
+    }
+    [[nodiscard]] bool isZeroTerm(int i, int j) const {
+        return (along_.column ? j : i) == along_.index && isZeroTerm(along_.column ? i : j);
     }
 
     // Place k of the line the expansion follows.
@@ -400,19 +444,21 @@ private:
                 continue;
             }
             const auto known = cofactors_.find({i, j});
-            if (byName ? factors[1] != name
-                       : known == cofactors_.end() || factorValue(factors[1]) != known->second)
+            if (byName || isZeroTerm(k)
+                    ? factors[1] != name
+                    : known == cofactors_.end() || factorValue(factors[1]) != known->second)
                 problem("det: term " + std::to_string(k) + " does not use " + name);
         }
     }
 
     void checkCompleteness() {
-        // kavrel works every cofactor out, for the adjugate of a singular matrix too.
+        // kavrel works every cofactor out, for the adjugate of a singular
+        // matrix too; determ those of the line whose entry is not 0.
         const bool all = program_ == Program::kavrel;
         for (int i = 1; i <= n_; ++i) {
             for (int j = 1; j <= n_; ++j) {
                 const bool inLine = (along_.column ? j : i) == along_.index;
-                const bool needed = n_ > 1 ? (inLine || all) : all;
+                const bool needed = n_ > 1 ? ((inLine && !isZeroTerm(i, j)) || all) : all;
                 if (needed && cofactors_.count({i, j}) == 0)
                     problem("C(" + std::to_string(i) + "," + std::to_string(j) + ") is missing");
             }
@@ -439,7 +485,7 @@ private:
             return;
         }
         worked.adjugate = std::move(adjugate);
-        const std::size_t at = find(steps, 0, "Inverse, the adjugate divided by");
+        const std::size_t at = find(steps, 0, "Inverse, ");  // its heading broken to the width
         const std::size_t end = headingEnd(steps, at);
         std::string heading;
         for (std::size_t l = at; l < end; ++l) heading += (l == at ? "" : " ") + steps[l];
@@ -595,8 +641,16 @@ private:
         replay.pivots.push_back(numberOf(m[2].str()));
         std::size_t next = at + 1;
         int operations = 0;
-        for (; next < steps.size() && startsWith(steps[next], "    R"); ++next, ++operations)
-            apply(steps[next], k, replay);
+        for (; next < steps.size() && startsWith(steps[next], "    R"); ++operations) {
+            // An operation broken to fit the width goes on further in.
+            std::string op = steps[next++];
+            while (!isOperation(op) && next < steps.size() && startsWith(steps[next], "     ")) {
+                const std::string& line = steps[next++];
+                const std::string more = line.substr(line.find_first_not_of(' '));
+                op += (more.front() == '*' ? "" : " ") + more;
+            }
+            apply(op, k, replay);
+        }
         checkCleared(k, replay);
         const std::size_t after = readBlockIfAny(steps, next, replay);
         const bool shown = after != next;
@@ -619,10 +673,25 @@ private:
         return end;
     }
 
+    // The three forms of a row operation, each a whole line.
+    struct OperationForms {
+        std::regex swap{R"(^    R(\d+) <-> R(\d+)$)"};
+        std::regex scale{R"(^    R(\d+) <- (\S+)\*R(\d+)$)"};
+        std::regex subtract{R"(^    R(\d+) <- R(\d+) ([+-]) (?:(\S+)\*)?R(\d+)$)"};
+    };
+    static const OperationForms& operationForms() {
+        static const OperationForms forms;
+        return forms;
+    }
+
+    static bool isOperation(const std::string& line) {
+        const OperationForms& f = operationForms();
+        return std::regex_match(line, f.swap) || std::regex_match(line, f.scale) ||
+               std::regex_match(line, f.subtract);
+    }
+
     void apply(const std::string& line, int k, Replay& replay) {
-        static const std::regex swap{R"(^    R(\d+) <-> R(\d+)$)"};
-        static const std::regex scale{R"(^    R(\d+) <- (\S+)\*R(\d+)$)"};
-        static const std::regex subtract{R"(^    R(\d+) <- R(\d+) ([+-]) (?:(\S+)\*)?R(\d+)$)"};
+        const auto& [swap, scale, subtract] = operationForms();
         exact::Block& b = replay.current;
         std::smatch m;
         if (std::regex_match(line, m, swap)) {
