@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "console/messages.hpp"
-#include "console/number_lex.hpp"
 #include "console/output_pipe.hpp"
+#include "console/quote.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -14,49 +14,6 @@ namespace {
 
 void put(std::FILE* file, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), file);
-}
-
-// Typed text as it may be shown on a terminal: a control byte or a byte
-// outside ASCII could move the cursor or start an escape sequence, so every
-// byte outside 0x20..0x7E is written as \xHH, except a whole minus sign
-// U+2212, which the reads take as "-": a message quotes it as typed.
-std::string printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (text.substr(i).starts_with(lex::kMinusSign)) {
-            out += lex::kMinusSign;
-            i += lex::kMinusSign.size() - 1;
-        } else if (byte >= 0x20 && byte <= 0x7e) {
-            out += text[i];
-        } else {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        }
-    }
-    return out;
-}
-
-std::string_view messageFor(ReadStatus status) {
-    switch (status) {
-        case ReadStatus::outOfRange:
-            return message::kOutOfRange;
-        case ReadStatus::notFinite:
-            return message::kNotFinite;
-        case ReadStatus::divisionByZero:
-            return message::kDivisionByZero;
-        case ReadStatus::commaAfterNumber:
-            return message::kCommaAfterNumber;
-        case ReadStatus::notPositiveInteger:
-            return message::kNotPositiveInteger;
-        case ReadStatus::notNumber:
-        case ReadStatus::ok:     // no message is asked for a number read
-        case ReadStatus::ended:  // reported as the end of the input instead
-            return message::kNotNumber;
-    }
-    return message::kNotNumber;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr long kMostColumns = 1'000'000;
 // clang-format off
 constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
                                    {"steps", optional_argument, nullptr, 's'},
-                                   {"check", no_argument, nullptr, 'c'},
+                                   {"check", optional_argument, nullptr, 'c'},
                                    {"format", required_argument, nullptr, 'f'},
                                    {"along", required_argument, nullptr, kAlong},
                                    {"width", required_argument, nullptr, kWidth},
@@ -52,10 +52,14 @@ void printHelp(const Usage& usage) {
         "                 show, exactly, how each result is reached (implies\n"
         "                 --exact); METHOD is cofactors (the default), rows or\n"
         "                 sarrus (Sarrus's rule for a 3x3 determinant)\n"
-        "  -c, --check    after the matrix, ask for your own answers (the\n"
+        "  -c, --check[=WHAT]\n"
+        "                 after the matrix, ask for your own answers (the\n"
         "                 determinant; kavrel also the adjugate and the inverse;\n"
         "                 Enter alone skips one) and check them: each wrong entry,\n"
-        "                 the slip, the working behind it (implies --exact)\n"
+        "                 the slip, the working behind it (implies --exact); WHAT\n"
+        "                 is answers (the default) or rows: first your row\n"
+        "                 operations, each with your matrix after it, replayed\n"
+        "                 to find the first wrong step\n"
         "      --format=FORMAT\n"
         "                 what standard output carries: text (the default), or a\n"
         "                 write-up of each matrix, its working (with --steps and\n"
@@ -138,6 +142,18 @@ std::optional<StepsMethod> stepsMethod(const char* name, std::string_view progra
                  "%.*s: invalid argument '%s' for '--steps'\n"
                  "Valid arguments are 'cofactors', 'rows' and 'sarrus'.\n",
                  static_cast<int>(program.size()), program.data(), name);
+    return std::nullopt;
+}
+
+// What --check=WHAT asks for: the answers alone (false) or the row
+// operations before them (true); nothing, after a message, for another word.
+std::optional<bool> checkRowsOf(const char* what, std::string_view program) {
+    if (what == nullptr || std::strcmp(what, "answers") == 0) return false;
+    if (std::strcmp(what, "rows") == 0) return true;
+    std::fprintf(stderr,
+                 "%.*s: invalid argument '%s' for '--check'\n"
+                 "Valid arguments are 'answers' and 'rows'.\n",
+                 static_cast<int>(program.size()), program.data(), what);
     return std::nullopt;
 }
 
@@ -245,9 +261,16 @@ int refuseOperand(const Usage& usage, char* const* argv, int at) {
     return refuse(usage);
 }
 
+// The replay of --check=rows is laid out as text alone.
 // --along implies the working by cofactors, the only method it applies to;
 // Sarrus's rule falls back to cofactors beyond order 3, where it applies too.
 Parsed finished(const Usage& usage, Options options) {
+    if (options.checkRows && options.format != Format::text) {
+        std::fprintf(stderr,
+                     "%.*s: option '--check=rows' is written as text only, not with '--format'\n",
+                     static_cast<int>(usage.program.size()), usage.program.data());
+        return {options, refuse(usage)};
+    }
     if (!options.along) return {options, std::nullopt};
     if (options.steps == StepsMethod::rows) {
         std::fprintf(stderr, "%.*s: option '--along' is for the working by cofactors, not rows\n",
@@ -275,8 +298,13 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
                 parsed.options.exact = true;
                 break;
             case 'c':
-                parsed.options.check = true;
-                parsed.options.exact = true;
+                if (const auto rows = checkRowsOf(optarg, usage.program)) {
+                    parsed.options.check = true;
+                    parsed.options.checkRows = *rows;
+                    parsed.options.exact = true;
+                } else {
+                    return {parsed.options, refuse(usage)};
+                }
                 break;
             case 'f':
                 if (const auto format = formatNamed(optarg, usage.program)) {

@@ -35,6 +35,9 @@ struct Options {
     std::optional<std::size_t> width;
     // Ask the person's own answers and check them; implies exact.
     bool check = false;
+    // --check=rows: before the answers, ask the person's row operations and
+    // the matrices after them, and replay them; implies check.
+    bool checkRows = false;
     Format format = Format::text;  // latex and markdown imply exact
 };
 

@@ -10,6 +10,7 @@
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
+#include "apps/common/replay_dialogue.hpp"
 #include "console/output_width.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
@@ -59,11 +60,16 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 
 // With --check: the person's determinant asked after the echo, its check,
 // then the determinant the check was made against. False when the input
-// ended or the output failed.
+// ended or the output failed. With --check=rows the person's row or
+// column operations come first, and their replay before the check.
 bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                      const std::optional<dialogue::Working>& steps, bool& anyWrong) {
+                      const std::optional<dialogue::Working>& steps, std::size_t width, bool rows,
+                      bool& anyWrong) {
+    std::optional<exact::WrittenWork> work;
+    if (rows && !(work = dialogue::askWork(prompter, m.order(), false))) return false;
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::determinant);
     if (!answers || !prompter.flush()) return false;
+    if (work) dialogue::showReplay(m, *work, *answers, width, anyWrong);
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
                                             steps, memoryBound, anyWrong);
     if (worked) dialogue::printExactDeterminant(worked->result.determinant);
@@ -90,7 +96,8 @@ int main(int argc, char** argv) {
             return dialogue::calculateExactlyAsking(
                 prompter, terminal, {},
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswer(prompter, m, memoryBound, steps, anyWrong);
+                    return checkExactAnswer(prompter, m, memoryBound, steps, width,
+                                            chosen.checkRows, anyWrong);
                 },
                 width, dialogue::orderFloorOf(chosen));
         });
