@@ -221,13 +221,12 @@ std::optional<Term> Parser::term(Tokens side, std::size_t& at) {
     if (at == side.size() || side[at].kind != Kind::line) return std::nullopt;
     const OperationToken& line = side[at++];
     if (at + 1 < side.size() && (side[at].kind == Kind::times || side[at].kind == Kind::slash)) {
-        const bool divided = side[at].kind == Kind::slash;
-        const OperationToken& first = side[++at];
+        const bool divided = side[at++].kind == Kind::slash;
         auto suffix = coefficient(side, at);
         if (!suffix) return std::nullopt;
         if (divided && exact::isZero(*suffix))
             return refuse(message::kDivisionByZero, message::kCoefficientForms,
-                          spanOf(first, side[at - 1]));
+                          spanOf(line, side[at - 1]));
         if (divided)
             c /= *suffix;
         else
@@ -239,11 +238,11 @@ std::optional<Term> Parser::term(Tokens side, std::size_t& at) {
 // number [/ number], or the same in parentheses with a sign before it.
 std::optional<Rational> Parser::coefficient(Tokens side, std::size_t& at) {
     const bool parenthesised = side[at].kind == Kind::open;
-    const OperationToken& first = side[at];
     if (parenthesised && ++at == side.size()) return std::nullopt;
     Rational sign = 1;
     if (parenthesised && side[at].kind == Kind::minus && ++at < side.size()) sign = -1;
     if (at == side.size() || side[at].kind != Kind::number) return std::nullopt;
+    const OperationToken& first = side[at];
     auto value = number(side[at++]);
     if (!value) return std::nullopt;
     if (at + 1 < side.size() && side[at].kind == Kind::slash && side[at + 1].kind == Kind::number) {
