@@ -30,9 +30,7 @@ WrongEntry wrongEntry(const LineOperation& op, const Block& before, int i, int j
                  .added = 0};
     const int line = op.columns ? j : i;
     if (op.kind == LineOperation::Kind::exchange) {
-        if (line != op.target && line != op.other) return w;
-        w.made = WrongEntry::Made::exchanged;
-        w.own = across(before, op, i, j, line == op.target ? op.other : op.target);
+        if (line == op.target || line == op.other) w.made = WrongEntry::Made::exchanged;
         return w;
     }
     if (line != op.target) return w;

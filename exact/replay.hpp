@@ -43,15 +43,15 @@ struct WrittenWork {
 struct WrongEntry {
     enum class Made {
         combined,   // keep·own + add·added: own the entry before, added the other line's
-        exchanged,  // own, the entry of the other line, moved here
+        exchanged,  // right, the entry of the other line, moved here
         unchanged,  // own, as it was: the step does not touch this line
     };
     Place at;
     Rational yours;
     Rational right;
     Made made;
-    Rational own;
-    Rational added;
+    Rational own;    // the entry before at this place
+    Rational added;  // combined with another line: that line's entry across from it
 };
 
 struct StepCheck {

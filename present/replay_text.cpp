@@ -1,4 +1,4 @@
-// The replay laid out as the working is written: the steps in order, then its end.
+// The replay laid out as text, as the working is written: the steps in order, then its end.
 #include "present/replay_text.hpp"
 
 #include "present/steps_layout.hpp"
@@ -6,162 +6,34 @@
 namespace present {
 namespace {
 
-using exact::LineOperation;
-using exact::Rational;
-using exact::WrongEntry;
-
-std::string lineName(const LineOperation& op, int k) {
-    return (op.columns ? "C" : "R") + std::to_string(k);
-}
-
-// c·x as a person writes it: "x" for 1, "-x" for -1, "2*x", "(1/2)*x".
-std::string multipleText(const Rational& c, const std::string& x) {
-    if (c == 1) return x;
-    if (c == -1) return "-" + x;
-    return factorText(c) + "*" + x;
-}
-
-// " - 3*x" or " + x": a multiple after the first term, its sign as the operator.
-std::string addedText(const Rational& c, const std::string& x) {
-    const bool negative = c < 0;
-    const Rational amount = negative ? Rational{-c} : c;
-    return (negative ? " - " : " + ") + multipleText(amount, x);
-}
-
-std::string placeText(const exact::Place& p) {
-    return "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ")";
-}
-
-std::string verdict(const exact::StepCheck& s, std::size_t indent) {
-    std::string out;
-    for (std::size_t k = 0; k < s.wrong.size(); ++k) {
-        const WrongEntry& w = s.wrong[k];
-        if (k > 0) out += "\n" + std::string(indent, ' ');
-        out += placeText(w.at) + " yours " + exact::text(w.yours) + ", right " +
-               arithmeticText(s.operation, w);
-    }
-    return out;
-}
-
+// Indented under its step; groups of columns when it is too wide.
 void appendBlock(std::string& out, const exact::Block& b, bool augmented, std::size_t width) {
     for (const std::string& row : blockRows(b, augmented ? b.rows() : 0, width > 4 ? width - 4 : 0))
         out += "    " + row + "\n";
 }
 
+// A wrong step keeps each place on a line of its own, under the head, so
+// that the places and their arithmetic line up.
 void appendStep(std::string& out, const exact::Replay& r, std::size_t index, std::size_t width) {
     const exact::StepCheck& s = r.steps[index];
-    std::string head = "Step " + std::to_string(index + 1) + ", " + operationText(s.operation);
-    if (!s.typed) {
-        out += wrapped(head + ": your matrix skipped; it is", 0, width);
-        appendBlock(out, s.right, r.augmented, width);
-    } else if (s.wrong.empty()) {
-        out += wrapped(head + (s.fromYours ? ": right from your matrix." : ": right."), 0, width);
+    if (s.wrong.empty()) {
+        out += wrapped(stepSentence(r, index), 0, width);
     } else {
-        out += head + (s.fromYours ? ", from your matrix: " : ": ") + verdict(s, 2) + "\n";
+        out += stepHead(r, index);
+        for (std::size_t k = 0; k < s.wrong.size(); ++k)
+            out += (k == 0 ? "" : "  ") + wrongPlaceText(s.operation, s.wrong[k]) + "\n";
     }
+    if (!s.typed) appendBlock(out, s.right, r.augmented, width);
     out += wrapped(bookkeepingText(s.operation), 2, width);
 }
 
-std::string stepNumber(const exact::Replay& r) {
-    return std::to_string(*r.firstWrong + 1);
-}
-
-// The determinant the operations give, from the diagonal and the bookkeeping.
-void appendDeterminant(std::string& out, const exact::Replay& r, const exact::Answers& answers,
-                       std::size_t width) {
-    const std::string matrix = r.augmented ? "the left half of the last matrix" : "the last matrix";
-    if (!r.determinant) {
-        out += wrapped("The determinant cannot be read from " + matrix + ": it is not triangular.",
-                       0, width);
-        return;
-    }
-    std::string sentence =
-        "The diagonal of " + matrix + " multiplies to " + exact::text(*r.diagonal) + "; ";
-    sentence += r.factor == 1
-                    ? "the operations left det as it was, so they give det = " +
-                          exact::text(*r.determinant) + "."
-                    : "the operations multiplied det by " + exact::text(r.factor) +
-                          ", so they give det = " + exact::text(*r.diagonal) + " / " +
-                          factorText(r.factor) + " = " + exact::text(*r.determinant) + ".";
-    if (*r.determinant != r.truth && r.firstWrong)
-        sentence += " That is not the determinant, " + exact::text(r.truth) +
-                    ": the slip at step " + stepNumber(r) + " carried into it.";
-    if (r.determinantAgrees)
-        sentence += " Your determinant " + exact::text(answers.determinant->value) +
-                    (*r.determinantAgrees ? " agrees with it." : " does not.");
-    out += wrapped(sentence, 0, width);
-}
-
-void appendInverse(std::string& out, const exact::Replay& r, std::size_t width) {
-    if (!r.leftIsIdentity) {
-        out += wrapped("The left half is not I: the operations have not reached the inverse.", 0,
-                       width);
-        return;
-    }
-    std::string sentence = "The left half is I, so the right half is the inverse they give.";
-    if (r.firstWrong) sentence += " The slip at step " + stepNumber(r) + " carried into it.";
-    if (r.inverseDiffers && r.inverseDiffers->empty()) sentence += " Your inverse agrees with it.";
-    if (r.inverseDiffers && !r.inverseDiffers->empty()) {
-        sentence += " Your inverse differs from it at";
-        for (std::size_t k = 0; k < r.inverseDiffers->size(); ++k)
-            sentence += (k == 0 ? " " : ", ") + placeText((*r.inverseDiffers)[k]);
-        sentence += ".";
-    }
-    out += wrapped(sentence, 0, width);
-}
-
 }  // namespace
-
-std::string operationText(const LineOperation& op) {
-    const std::string target = lineName(op, op.target);
-    if (op.kind == LineOperation::Kind::exchange) return target + " <-> " + lineName(op, op.other);
-    std::string text = target + " <- " + multipleText(op.keep, target);
-    if (op.other != 0) text += addedText(op.add, lineName(op, op.other));
-    return text;
-}
-
-std::string bookkeepingText(const LineOperation& op) {
-    const std::string target = lineName(op, op.target);
-    if (op.kind == LineOperation::Kind::exchange)
-        return "det changes sign: " + target + " and " + lineName(op, op.other) + " exchanged.";
-    if (op.other == 0)
-        return "det multiplied by " + exact::text(op.keep) + ": " + target + " scaled by " +
-               exact::text(op.keep) + ".";
-    const std::string added = "a multiple of " + lineName(op, op.other);
-    if (op.keep == 1) return "det unchanged: " + added + " added to " + target + ".";
-    return "det multiplied by " + exact::text(op.keep) + ": " + target + " taken " +
-           exact::text(op.keep) + " times, then " + added + " added.";
-}
-
-std::string arithmeticText(const LineOperation& op, const WrongEntry& w) {
-    switch (w.made) {
-        case WrongEntry::Made::unchanged:
-            return exact::text(w.right) + ", unchanged by this step";
-        case WrongEntry::Made::exchanged: {
-            const int line = op.columns ? w.at.column : w.at.row;
-            return exact::text(w.right) + ", from " +
-                   lineName(op, line == op.target ? op.other : op.target);
-        }
-        case WrongEntry::Made::combined:
-            break;
-    }
-    // A scaling by 1/c reads best as a division: "3/2 = 3/2".
-    const bool division =
-        op.other == 0 && exact::numeratorOf(op.keep) == 1 && exact::denominatorOf(op.keep) != 1;
-    std::string text = division
-                           ? factorText(w.own) + "/" + exact::text(exact::denominatorOf(op.keep))
-                       : op.keep == 1 ? exact::text(w.own)
-                                      : multipleText(op.keep, factorText(w.own));
-    if (op.other != 0) text += addedText(op.add, factorText(w.added));
-    return text + " = " + exact::text(w.right);
-}
 
 std::string replayText(const exact::Replay& r, const exact::Answers& answers, std::size_t width) {
     std::string out =
         wrapped(r.steps.empty() ? "No operations given." : "Your operations, replayed:", 0, width);
     for (std::size_t k = 0; k < r.steps.size(); ++k) appendStep(out, r, k, width);
-    appendDeterminant(out, r, answers, width);
-    if (r.augmented) appendInverse(out, r, width);
+    for (const std::string& sentence : endSentences(r, answers)) out += wrapped(sentence, 0, width);
     return out;
 }
 

@@ -98,6 +98,12 @@ void printHelp(const Usage& usage) {
         "      C(1,3) = +| 1  3 | = +(1*1 - 3*1) = -2\n"
         "                | 1  1 |\n"
         "\n"
+        "A replay with a slip in the second operation:\n"
+        "  printf '3\\n2 1 1\\n4 3 3\\n8 7 9\\nR2 <- R2 - 2R1\\n\\nR3 <- R3 - 4R1\\n"
+        "%.*s' | %.*s --check=rows\n"
+        "prints among the steps:\n"
+        "  Step 2, R3 <- R3 - 4*R1: (3,3) yours 13, right 9 - 4*1 = 5\n"
+        "\n"
         "Write-up: %.*s --steps --format=latex < m.txt > m.tex gives a fragment to\n"
         "put in a document with \\usepackage{amsmath}; --format=markdown a page of\n"
         "$$ blocks for KaTeX or MathJax. The man page shows how to compile it.\n"
@@ -108,6 +114,8 @@ void printHelp(const Usage& usage) {
         static_cast<int>(usage.summary.size()), usage.summary.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
+        static_cast<int>(usage.program.size()), usage.program.data(),
+        static_cast<int>(usage.replayInput.size()), usage.replayInput.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data());
 }
@@ -261,16 +269,9 @@ int refuseOperand(const Usage& usage, char* const* argv, int at) {
     return refuse(usage);
 }
 
-// The replay of --check=rows is laid out as text alone.
 // --along implies the working by cofactors, the only method it applies to;
 // Sarrus's rule falls back to cofactors beyond order 3, where it applies too.
 Parsed finished(const Usage& usage, Options options) {
-    if (options.checkRows && options.format != Format::text) {
-        std::fprintf(stderr,
-                     "%.*s: option '--check=rows' is written as text only, not with '--format'\n",
-                     static_cast<int>(usage.program.size()), usage.program.data());
-        return {options, refuse(usage)};
-    }
     if (!options.along) return {options, std::nullopt};
     if (options.steps == StepsMethod::rows) {
         std::fprintf(stderr, "%.*s: option '--along' is for the working by cofactors, not rows\n",

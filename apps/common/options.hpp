@@ -52,6 +52,10 @@ struct Parsed {
 struct Usage {
     std::string_view program;
     std::string_view summary;
+    // The input of the help's replay example after the order and the matrix:
+    // its operations, the matrix written after one (of [A | I] for kavrel)
+    // and an empty line for each answer skipped, as printf writes it.
+    std::string_view replayInput;
 };
 
 // Parses the arguments. --help and --version are written to standard

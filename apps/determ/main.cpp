@@ -80,7 +80,10 @@ bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::
 
 int main(int argc, char** argv) {
     const options::Parsed parsed =
-        options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
+        options::parse({.program = "determ",
+                        .summary = "Reads a square matrix and prints its determinant.",
+                        .replayInput = "2 1 1\\n0 1 1\\n0 3 13\\n\\n\\n"},
+                       argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
         return dialogue::runWriteup("determ", parsed.options, exact::Wanted::determinant);

@@ -168,8 +168,10 @@ bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std:
 
 int main(int argc, char** argv) {
     const options::Parsed parsed = options::parse(
-        {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
-        argv);
+        {.program = "kavrel",
+         .summary = "Reads a square matrix and prints its determinant, adjugate and inverse.",
+         .replayInput = "2 1 1 1 0 0\\n0 1 1 -2 1 0\\n0 3 13 -4 0 1\\n\\n\\n\\n\\n"},
+        argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
         return dialogue::runWriteup("kavrel", parsed.options, exact::Wanted::inverse);

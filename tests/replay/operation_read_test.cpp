@@ -113,13 +113,16 @@ TEST(OperationRead, RefusalsQuoteTheLineAndSayWhatWasExpected) {
          "Column operations do not apply to [A | I]: C1 <-> C2\nThe inverse is reached by row "
          "operations alone, such as R1 <-> R2."},
         {"R3 <- R3 - R1 - R2", kOrder4,
-         "More than one other line added: R3 <- R3 - R1 - R2\nAdd a multiple of one line at a time, "
+         "More than one other line added: R3 <- R3 - R1 - R2\nAdd a multiple of one line at a "
+         "time, "
          "in two operations."},
         {"R2 <- 3R1", kOrder4,
-         "The line replaced is not kept: R2 <- 3R1\nKeep a multiple of it other than 0, as in R2 <- "
+         "The line replaced is not kept: R2 <- 3R1\nKeep a multiple of it other than 0, as in R2 "
+         "<- "
          "R2 + 3R1, or exchange lines with R1 <-> R2."},
         {"R2 <- R2 - R2 + R1", kOrder4,
-         "The line replaced is not kept: R2 <- R2 - R2 + R1\nKeep a multiple of it other than 0, as "
+         "The line replaced is not kept: R2 <- R2 - R2 + R1\nKeep a multiple of it other than 0, "
+         "as "
          "in R2 <- R2 + 3R1, or exchange lines with R1 <-> R2."},
         {"R2 <-> R2", kOrder4,
          "A line exchanged with itself: R2 <-> R2\nName two different lines, as in R1 <-> R2."},
@@ -134,7 +137,8 @@ TEST(OperationRead, RefusalsQuoteTheLineAndSayWhatWasExpected) {
         {"R2 <- R2 - 3xR1", kOrder4,
          "Not a number: 3x in R2 <- R2 - 3xR1\nA coefficient is a number such as 3, -1/2 or 0.5."},
         {"R2 <- R2 \xe2\x88\x92 1.2.3R1", kOrder4,
-         "Not a number: 1.2.3 in R2 <- R2 \xe2\x88\x92 1.2.3R1\nA coefficient is a number such as 3, "
+         "Not a number: 1.2.3 in R2 <- R2 \xe2\x88\x92 1.2.3R1\nA coefficient is a number such as "
+         "3, "
          "-1/2 or 0.5."},
     };
     for (const Refused& r : refused) {
@@ -142,9 +146,9 @@ TEST(OperationRead, RefusalsQuoteTheLineAndSayWhatWasExpected) {
         const OperationRead read = readOperation(r.line, r.rules);
         EXPECT_FALSE(read.operation);
         const std::string expected =
-            r.message.empty() ? notOperation(r.line == "R2 <- R2 - \x01R1" ? "R2 <- R2 - \\x01R1"
-                                                                          : r.line)
-                              : std::string{r.message};
+            r.message.empty()
+                ? notOperation(r.line == "R2 <- R2 - \x01R1" ? "R2 <- R2 - \\x01R1" : r.line)
+                : std::string{r.message};
         EXPECT_EQ(read.refusal, expected);
     }
 }

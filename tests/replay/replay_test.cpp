@@ -86,8 +86,8 @@ std::vector<Place> placesOf(const StepCheck& s) {
 TEST(Replay, StudentsSlipIsFoundAtStepThreeAndTheRestJudgedOnTheirMatrix) {
     const Matrix a = matrixOf(
         {{"1", "2", "1", "1"}, {"2", "5", "4", "3"}, {"1", "5", "2", "2"}, {"1", "2", "3", "4"}});
-    WrittenWork work = rightWork(
-        a, false, {"R2 <- R2 - 2R1", "R3 <- R3 - R1", "R3 <- R3 - 3R2", "R4 <- R4 - R1"});
+    WrittenWork work =
+        rightWork(a, false, {"R2 <- R2 - 2R1", "R3 <- R3 - R1", "R3 <- R3 - 3R2", "R4 <- R4 - R1"});
     for (std::size_t k = 2; k < 4; ++k) (*work.steps[k].yours)(3, 3) = -3;
     Block fifth = *work.steps[3].yours;
     const LineOperation theirs = operation("R4 <- R4 + (2/3)R3", 4, false);
@@ -119,8 +119,7 @@ TEST(Replay, StudentsSlipIsFoundAtStepThreeAndTheRestJudgedOnTheirMatrix) {
 Matrix luMatrix() {
     return matrixOf({{"2", "1", "1"}, {"4", "3", "3"}, {"8", "7", "9"}});
 }
-const std::vector<std::string_view> kLuSteps{"R2 <- R2 - 2R1", "R3 <- R3 - 4R1",
-                                             "R3 <- R3 - 3R2"};
+const std::vector<std::string_view> kLuSteps{"R2 <- R2 - 2R1", "R3 <- R3 - 4R1", "R3 <- R3 - 3R2"};
 
 struct Planted {
     std::string_view name;
@@ -134,24 +133,43 @@ struct Planted {
 
 std::vector<Planted> planted() {
     return {
-        {"WrongEntry", kLuSteps, [](WrittenWork& w) { (*w.steps[1].yours)(3, 3) = 4; }, "", 1,
-         {{3, 3}}, std::nullopt},
+        {"WrongEntry",
+         kLuSteps,
+         [](WrittenWork& w) { (*w.steps[1].yours)(3, 3) = 4; },
+         "",
+         1,
+         {{3, 3}},
+         std::nullopt},
         // R3 <- R3 - 2R2 worked where the operation says 3R2: 0 3 5 - 2*(0 1 1) = 0 1 3.
-        {"WrongMultiple", kLuSteps,
+        {"WrongMultiple",
+         kLuSteps,
          [](WrittenWork& w) {
              (*w.steps[2].yours)(3, 2) = 1;
              (*w.steps[2].yours)(3, 3) = 3;
          },
-         "", 2, {{3, 2}, {3, 3}}, std::nullopt},
+         "",
+         2,
+         {{3, 2}, {3, 3}},
+         std::nullopt},
         // Every matrix right, but the exchange's sign left out of the determinant: 4, not -4.
         {"ExchangeSignForgotten",
          {"R1 <-> R3", "R2 <- R2 - (1/2)R1", "R3 <- R3 - (1/4)R1", "R3 <- R3 - (3/2)R2"},
-         [](WrittenWork&) {}, "-4", std::nullopt, {}, false},
+         [](WrittenWork&) {},
+         "-4",
+         std::nullopt,
+         {},
+         false},
         // R1 halved, and the determinant read off the diagonal without doubling it back.
-        {"ScalingNotUndone", {"R1 <- R1/2", "R2 <- R2 - 4R1", "R3 <- R3 - 8R1", "R3 <- R3 - 3R2"},
-         [](WrittenWork&) {}, "2", std::nullopt, {}, false},
+        {"ScalingNotUndone",
+         {"R1 <- R1/2", "R2 <- R2 - 4R1", "R3 <- R3 - 8R1", "R3 <- R3 - 3R2"},
+         [](WrittenWork&) {},
+         "2",
+         std::nullopt,
+         {},
+         false},
         // R3 <- R3 - 4R1 written, but done to R2: row 2 changed, row 3 left.
-        {"WrongRow", kLuSteps,
+        {"WrongRow",
+         kLuSteps,
          [](WrittenWork& w) {
              Block& b = *w.steps[1].yours;
              b(2, 1) = -8;
@@ -161,7 +179,10 @@ std::vector<Planted> planted() {
              b(3, 2) = 7;
              b(3, 3) = 9;
          },
-         "", 1, {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}, std::nullopt},
+         "",
+         1,
+         {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}},
+         std::nullopt},
     };
 }
 
@@ -239,8 +260,8 @@ TEST(Replay, BookkeepingFactorsMultiply) {
 // determinant they give is still held against the person's.
 TEST(Replay, OperationsAloneAreReplayedAndTheirDeterminantHeld) {
     const Matrix a = luMatrix();
-    WrittenWork work = rightWork(a, false, {"R1 <-> R2", "R2 <- R2 - (1/2)R1", "R3 <- R3 - 2R1",
-                                            "R3 <- R3 + 2R2"});
+    WrittenWork work = rightWork(
+        a, false, {"R1 <-> R2", "R2 <- R2 - (1/2)R1", "R3 <- R3 - 2R1", "R3 <- R3 + 2R2"});
     const std::vector<Block> right = [&] {
         std::vector<Block> blocks;
         for (const WrittenStep& s : work.steps) blocks.push_back(*s.yours);
