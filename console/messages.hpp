@@ -20,4 +20,40 @@ inline constexpr std::string_view kNoMemoryCompute = "Not enough memory to compu
 // After it, "row 5 of a matrix of order 3": the line --along names.
 inline constexpr std::string_view kAlongBeyond = "--along names a line beyond the order: ";
 
+// A row or column operation refused: the reason, the line as typed after it,
+// and on the next line what was expected. "row" or "column" follows the
+// line the operation names.
+inline constexpr std::string_view kNotOperation = "Not a row operation: ";
+inline constexpr std::string_view kOperationForms =
+    "Write one as R2 <- R2 - 3R1, R1 <-> R2, swap R1 R2 or R2 <- R2/2.";
+inline constexpr std::string_view kOperationFormsWithColumns =
+    "Write one as R2 <- R2 - 3R1, R1 <-> R2, swap R1 R2 or R2 <- R2/2, or the same with C1, C2, "
+    "... "
+    "for columns.";
+inline constexpr std::string_view kOperationTooLong = "Too long for a row operation: ";
+inline constexpr std::string_view kNoSuchLine = "No such ";  // "row 5 in a matrix of order 3: "
+inline constexpr std::string_view kNumberLines = "Number them from 1 to the order.";
+inline constexpr std::string_view kMixedLines = "Rows and columns mixed: ";
+inline constexpr std::string_view kOneKindOfLine =
+    "An operation acts on rows alone or on columns alone.";
+inline constexpr std::string_view kNoColumnOperations =
+    "Column operations do not apply to [A | I]: ";
+inline constexpr std::string_view kUseRowOperations =
+    "The inverse is reached by row operations alone, such as R1 <-> R2.";
+inline constexpr std::string_view kTwoOtherLines = "More than one other line added: ";
+inline constexpr std::string_view kOneLineAtATime =
+    "Add a multiple of one line at a time, in two operations.";
+inline constexpr std::string_view kLineNotKept = "The line replaced is not kept: ";
+inline constexpr std::string_view kKeepTheLine =
+    "Keep a multiple of it other than 0, as in R2 <- R2 + 3R1, or exchange lines with R1 <-> R2.";
+inline constexpr std::string_view kSameLineExchanged = "A line exchanged with itself: ";
+inline constexpr std::string_view kTwoLines = "Name two different lines, as in R1 <-> R2.";
+inline constexpr std::string_view kChangesNothing = "An operation that changes nothing: ";
+inline constexpr std::string_view kChangeSomething =
+    "Scale by a number other than 1, add a multiple of another line, or exchange two.";
+// After a number read's own message and the word: " in " and the line.
+inline constexpr std::string_view kCoefficientIn = " in ";
+inline constexpr std::string_view kCoefficientForms =
+    "A coefficient is a number such as 3, -1/2 or 0.5.";
+
 }  // namespace console::message

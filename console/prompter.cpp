@@ -6,7 +6,7 @@
 
 #include "console/messages.hpp"
 #include "console/output_pipe.hpp"
-#include "console/printable.hpp"
+#include "console/quote.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
@@ -14,26 +14,6 @@ namespace {
 
 void put(std::FILE* file, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), file);
-}
-
-std::string_view messageFor(ReadStatus status) {
-    switch (status) {
-        case ReadStatus::outOfRange:
-            return message::kOutOfRange;
-        case ReadStatus::notFinite:
-            return message::kNotFinite;
-        case ReadStatus::divisionByZero:
-            return message::kDivisionByZero;
-        case ReadStatus::commaAfterNumber:
-            return message::kCommaAfterNumber;
-        case ReadStatus::notPositiveInteger:
-            return message::kNotPositiveInteger;
-        case ReadStatus::notNumber:
-        case ReadStatus::ok:     // no message is asked for a number read
-        case ReadStatus::ended:  // reported as the end of the input instead
-            return message::kNotNumber;
-    }
-    return message::kNotNumber;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "apps/common/check_dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/progress.hpp"
+#include "apps/common/replay_dialogue.hpp"
+#include "present/replay_writeup.hpp"
 #include "present/writeup_records.hpp"
 #include "system/system.hpp"
 
@@ -51,6 +53,7 @@ WriteupRun::WriteupRun(const options::Options& chosen, exact::Wanted wanted)
       doc_(format_),
       working_(workingOf(chosen, 0)),  // a document is not laid out to a terminal's width
       check_(chosen.check),
+      checkRows_(chosen.checkRows),
       wanted_(wanted),
       floor_(orderFloorOf(chosen)) {}
 
@@ -97,12 +100,13 @@ void WriteupRun::lay(const exact::Matrix& m, std::size_t memoryBound, console::P
     }
 }
 
-// The check is judged against the cofactor working along the line asked
-// for, which also gives the results and, after Sarrus's rule, the
-// cofactors; the row method's working, when asked for, is a record of its
-// own, as in the text.
+// The replay of the person's operations, when asked for, comes before the
+// check of their answers, as in the text. The check is judged against the
+// cofactor working along the line asked for, which also gives the results and, after Sarrus's rule,
+// the cofactors; the row method's working, when asked for, is a record of its own, as in the text.
 void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answers,
-                            std::size_t memoryBound, console::Prompter& prompter) {
+                            const std::optional<exact::WrittenWork>& work, std::size_t memoryBound,
+                            console::Prompter& prompter) {
     present::writeSource(doc_, ++sections_, m);
     const bool byRows = working_ && working_->method == options::StepsMethod::rows;
     if (byRows)
@@ -124,6 +128,11 @@ void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answer
         }
     }
     present::writeResults(doc_, worked.result, wanted_);
+    if (work) {
+        const exact::Replay replayed = exact::replay(m, *work, answers);
+        anyWrong_ = anyWrong_ || replayed.anyWrong();
+        present::writeReplay(doc_, replayed, answers);
+    }
     const exact::Check check = exact::check(worked, answers, context.sarrus);
     anyWrong_ = anyWrong_ || check.anyWrong();
     present::writeCheck(doc_, check, worked, context);
@@ -137,6 +146,11 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
         return source.noMemory ? askAnotherAfterTypedLines(terminal, prompter) : Next::failed;
     // Asked as in the text, the prompts apart from the document; nothing
     // half-read is judged.
+    std::optional<exact::WrittenWork> work;
+    if (checkRows_) {
+        work = askWork(prompter, source.matrix->order(), wanted_ == exact::Wanted::inverse);
+        if (!work) return Next::failed;
+    }
     std::optional<exact::Answers> answers;
     if (check_) {
         answers = askAnswers(prompter, source.matrix->order(), wanted_);
@@ -146,7 +160,7 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
     if (sections_ == 0) write(std::string{present::writeupPreamble(format_)});
     try {
         if (answers)
-            layChecked(*source.matrix, *answers, memoryBound, prompter);
+            layChecked(*source.matrix, *answers, work, memoryBound, prompter);
         else
             lay(*source.matrix, memoryBound, prompter);
     } catch (const std::bad_alloc&) {

@@ -11,6 +11,7 @@
 #include "console/prompter.hpp"
 #include "console/terminal.hpp"
 #include "exact/check.hpp"
+#include "exact/replay.hpp"
 #include "exact/steps.hpp"
 #include "present/writeup.hpp"
 
@@ -25,9 +26,9 @@ public:
     WriteupRun(const options::Options& chosen, exact::Wanted wanted);
 
     // One calculation: the matrix read exactly, with --check the person's
-    // answers asked after it, its results computed once, or its working
-    // when steps or a check were asked for, laid out as the next section
-    // and written to standard output; then the closing question.
+    // answers asked after it (with --check=rows their row operations first), its results computed
+    // once, or its working when steps or a check were asked for, laid out as the next section and
+    // written to standard output; then the closing question.
     [[nodiscard]] Next calculate(console::Prompter& prompter, console::Terminal& terminal);
 
     // Whether an answer checked so far was wrong.
@@ -35,7 +36,8 @@ public:
 
 private:
     void lay(const exact::Matrix& m, std::size_t memoryBound, console::Prompter& prompter);
-    void layChecked(const exact::Matrix& m, const exact::Answers& answers, std::size_t memoryBound,
+    void layChecked(const exact::Matrix& m, const exact::Answers& answers,
+                    const std::optional<exact::WrittenWork>& work, std::size_t memoryBound,
                     console::Prompter& prompter);
     [[nodiscard]] bool bySarrus() const noexcept;
     void layCofactorWorking(const exact::Matrix& m, const exact::CofactorSteps& worked);
@@ -44,6 +46,7 @@ private:
     present::Writeup doc_;
     std::optional<Working> working_;
     bool check_;
+    bool checkRows_;  // the person's row operations asked before the answers, and replayed
     exact::Wanted wanted_;
     OrderFloor floor_;
     int sections_ = 0;

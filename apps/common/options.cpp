@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "console/messages.hpp"
-#include "console/printable.hpp"
+#include "console/quote.hpp"
 
 namespace options {
 namespace {
@@ -33,7 +33,7 @@ constexpr long kMostColumns = 1'000'000;
 // clang-format off
 constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
                                    {"steps", optional_argument, nullptr, 's'},
-                                   {"check", no_argument, nullptr, 'c'},
+                                   {"check", optional_argument, nullptr, 'c'},
                                    {"format", required_argument, nullptr, 'f'},
                                    {"along", required_argument, nullptr, kAlong},
                                    {"width", required_argument, nullptr, kWidth},
@@ -53,10 +53,14 @@ void printHelp(const Usage& usage) {
         "                 show, exactly, how each result is reached (implies\n"
         "                 --exact); METHOD is cofactors (the default), rows or\n"
         "                 sarrus (Sarrus's rule for a 3x3 determinant)\n"
-        "  -c, --check    after the matrix, ask for your own answers (the\n"
+        "  -c, --check[=WHAT]\n"
+        "                 after the matrix, ask for your own answers (the\n"
         "                 determinant; kavrel also the adjugate and the inverse;\n"
         "                 Enter alone skips one) and check them: each wrong entry,\n"
-        "                 the slip, the working behind it (implies --exact)\n"
+        "                 the slip, the working behind it (implies --exact); WHAT\n"
+        "                 is answers (the default) or rows: first your row\n"
+        "                 operations, each with your matrix after it, replayed\n"
+        "                 to find the first wrong step\n"
         "      --format=FORMAT\n"
         "                 what standard output carries: text (the default), or a\n"
         "                 write-up of each matrix, its working (with --steps and\n"
@@ -95,6 +99,12 @@ void printHelp(const Usage& usage) {
         "      C(1,3) = +| 1  3 | = +(1*1 - 3*1) = -2\n"
         "                | 1  1 |\n"
         "\n"
+        "A replay with a slip in the second operation:\n"
+        "  printf '3\\n2 1 1\\n4 3 3\\n8 7 9\\nR2 <- R2 - 2R1\\n\\nR3 <- R3 - 4R1\\n"
+        "%.*s' | %.*s --check=rows\n"
+        "prints among the steps:\n"
+        "  Step 2, R3 <- R3 - 4*R1: (3,3) yours 13, right 9 - 4*1 = 5\n"
+        "\n"
         "Write-up: %.*s --steps --format=latex < m.txt > m.tex gives a fragment to\n"
         "put in a document with \\usepackage{amsmath}; --format=markdown a page of\n"
         "$$ blocks for KaTeX or MathJax. The man page shows how to compile it.\n"
@@ -105,6 +115,8 @@ void printHelp(const Usage& usage) {
         static_cast<int>(usage.summary.size()), usage.summary.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
+        static_cast<int>(usage.program.size()), usage.program.data(),
+        static_cast<int>(usage.replayInput.size()), usage.replayInput.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.program.size()), usage.program.data());
 }
@@ -140,6 +152,18 @@ std::optional<StepsMethod> stepsMethod(const char* name, std::string_view progra
                  "Valid arguments are 'cofactors', 'rows' and 'sarrus'.\n",
                  static_cast<int>(program.size()), program.data(),
                  console::printable(name).c_str());
+    return std::nullopt;
+}
+
+// What --check=WHAT asks for: the answers alone (false) or the row
+// operations before them (true); nothing, after a message, for another word.
+std::optional<bool> checkRowsOf(const char* what, std::string_view program) {
+    if (what == nullptr || std::strcmp(what, "answers") == 0) return false;
+    if (std::strcmp(what, "rows") == 0) return true;
+    std::fprintf(stderr,
+                 "%.*s: invalid argument '%s' for '--check'\n"
+                 "Valid arguments are 'answers' and 'rows'.\n",
+                 static_cast<int>(program.size()), program.data(), what);
     return std::nullopt;
 }
 
@@ -297,8 +321,13 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
                 parsed.options.exact = true;
                 break;
             case 'c':
-                parsed.options.check = true;
-                parsed.options.exact = true;
+                if (const auto rows = checkRowsOf(optarg, usage.program)) {
+                    parsed.options.check = true;
+                    parsed.options.checkRows = *rows;
+                    parsed.options.exact = true;
+                } else {
+                    return {parsed.options, refuse(usage)};
+                }
                 break;
             case 'f':
                 if (const auto format = formatNamed(optarg, usage.program)) {

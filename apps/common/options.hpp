@@ -35,6 +35,9 @@ struct Options {
     std::optional<std::size_t> width;
     // Ask the person's own answers and check them; implies exact.
     bool check = false;
+    // --check=rows: before the answers, ask the person's row operations and
+    // the matrices after them, and replay them; implies check.
+    bool checkRows = false;
     Format format = Format::text;  // latex and markdown imply exact
 };
 
@@ -49,6 +52,10 @@ struct Parsed {
 struct Usage {
     std::string_view program;
     std::string_view summary;
+    // The input of the help's replay example after the order and the matrix:
+    // its operations, the matrix written after one (of [A | I] for kavrel)
+    // and an empty line for each answer skipped, as printf writes it.
+    std::string_view replayInput;
 };
 
 // Parses the arguments. --help and --version are written to standard

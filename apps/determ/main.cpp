@@ -10,6 +10,7 @@
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
+#include "apps/common/replay_dialogue.hpp"
 #include "console/output_width.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
@@ -59,12 +60,16 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 
 // With --check: the person's determinant asked after the echo, its check,
 // then the determinant the check was made against. False when the input
-// ended or the output failed.
+// ended or the output failed. With --check=rows the person's row or
+// column operations come first, and their replay before the check.
 bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                      const std::optional<dialogue::Working>& steps, std::size_t width,
+                      const std::optional<dialogue::Working>& steps, std::size_t width, bool rows,
                       bool& anyWrong) {
+    std::optional<exact::WrittenWork> work;
+    if (rows && !(work = dialogue::askWork(prompter, m.order(), false))) return false;
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::determinant);
     if (!answers || !prompter.flush()) return false;
+    if (work) dialogue::showReplay(m, *work, *answers, width, anyWrong);
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
                                             steps, memoryBound, width, anyWrong);
     if (worked) dialogue::printExactDeterminant(worked->result.determinant);
@@ -75,7 +80,10 @@ bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::
 
 int main(int argc, char** argv) {
     const options::Parsed parsed =
-        options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
+        options::parse({.program = "determ",
+                        .summary = "Reads a square matrix and prints its determinant.",
+                        .replayInput = "2 1 1\\n0 1 1\\n0 3 13\\n\\n\\n"},
+                       argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
         return dialogue::runWriteup("determ", parsed.options, exact::Wanted::determinant);
@@ -91,7 +99,8 @@ int main(int argc, char** argv) {
             return dialogue::calculateExactlyAsking(
                 prompter, terminal, {},
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswer(prompter, m, memoryBound, steps, width, anyWrong);
+                    return checkExactAnswer(prompter, m, memoryBound, steps, width,
+                                            chosen.checkRows, anyWrong);
                 },
                 width, dialogue::orderFloorOf(chosen));
         });

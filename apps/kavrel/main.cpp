@@ -14,6 +14,7 @@
 #include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
+#include "apps/common/replay_dialogue.hpp"
 #include "console/output_width.hpp"
 #include "exact/estimate.hpp"
 #include "matrix/inverse.hpp"
@@ -143,12 +144,17 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 
 // With --check: the person's answers asked after the echo, their check,
 // then the results from the working the check was made against. False
-// when the input ended or the output failed.
+// when the input ended or the output failed. With --check=rows the
+// person's row operations on [A | I] come first, and their replay before
+// the check.
 bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                       const std::optional<dialogue::Working>& steps, std::size_t width,
+                       const std::optional<dialogue::Working>& steps, std::size_t width, bool rows,
                        bool& anyWrong) {
+    std::optional<exact::WrittenWork> work;
+    if (rows && !(work = dialogue::askWork(prompter, m.order(), true))) return false;
     const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::inverse);
     if (!answers || !prompter.flush()) return false;
+    if (work) dialogue::showReplay(m, *work, *answers, width, anyWrong);
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
                                             memoryBound, width, anyWrong);
     if (!worked) return true;
@@ -162,8 +168,10 @@ bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std:
 
 int main(int argc, char** argv) {
     const options::Parsed parsed = options::parse(
-        {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
-        argv);
+        {.program = "kavrel",
+         .summary = "Reads a square matrix and prints its determinant, adjugate and inverse.",
+         .replayInput = "2 1 1 1 0 0\\n0 1 1 -2 1 0\\n0 3 13 -4 0 1\\n\\n\\n\\n\\n"},
+        argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
         return dialogue::runWriteup("kavrel", parsed.options, exact::Wanted::inverse);
@@ -178,7 +186,8 @@ int main(int argc, char** argv) {
             return dialogue::calculateExactlyAsking(
                 prompter, terminal, "\n",
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswers(prompter, m, memoryBound, steps, width, anyWrong);
+                    return checkExactAnswers(prompter, m, memoryBound, steps, width,
+                                             chosen.checkRows, anyWrong);
                 },
                 width, dialogue::orderFloorOf(chosen));
         });

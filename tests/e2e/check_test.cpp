@@ -340,12 +340,13 @@ TEST(CheckPaste, LinesLeftOverAreInputNotKeys) {
     }
 }
 
-// --check takes no argument; the usage error keeps its status.
-TEST(CheckOption, TakesNoArgument) {
+// --check takes answers or rows as its argument and nothing else; the usage error keeps its status.
+TEST(CheckOption, TakesAnswersOrRowsAlone) {
+
     PtySession session{Program::determ, {.arguments = {"--check=yes"}}};
     ASSERT_TRUE(session.finish());
     EXPECT_EQ(session.exit(), Exit::withStatus(2));
-    EXPECT_NE(session.transcript().find("determ: option '--check' doesn't allow an argument\n"),
+    EXPECT_NE(session.transcript().find("determ: invalid argument 'yes' for '--check'\n"),
               std::string::npos);
 }
 

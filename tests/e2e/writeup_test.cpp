@@ -478,6 +478,45 @@ TEST_P(CheckedWriteup, MarkdownRendersInKatex) {
 INSTANTIATE_TEST_SUITE_P(Cases, CheckedWriteup, testing::ValuesIn(kChecked),
                          [](const auto& info) { return std::string{info.param.name}; });
 
+// --check=rows: a 3x3 with a slip in the second operation, (3,3) written 13 for 5; the
+// first matrix skipped, so the program's is shown.
+constexpr std::string_view kReplayed =
+    "3\n2 1 1\n4 3 3\n8 7 9\nR2 <- R2 - 2R1\n\nR3 <- R3 - 4R1\n2 1 1\n0 1 1\n0 3 13\n"
+    "R3 <- R3 - 3R2\n\n\n20\n";
+
+// The replay comes before the check, each operation beside its matrix, the
+// wrong entry boxed, the program's matrix where none was written, and no prompt.
+void expectReplay(const std::string& document, const std::string& heading) {
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_TRUE(holdsInOrder(
+        document,
+        {heading,
+         "R_2 \\to R_2 - 2R_1 \\colon\\quad \\left(\\begin{array}{ccc} 2 & 1 & 1 \\\\[1ex] "
+         "0 & 1 & 1 \\\\[1ex] 8 & 7 & 9 \\end{array}\\right)",
+         "yours 13, right 9 ", "R_3 \\to R_3 - 4R_1 \\colon", "0 & 3 & \\boxed{13} \\end{array}",
+         "R_3 \\to R_3 - 3R_2 \\colon", "0 & 0 & 10 \\end{array}",
+         "the slip at step 2 carried into it"},
+        {"\\boxed{1}", "\\boxed{10}"}));
+}
+
+TEST(ReplayWriteup, LatexBoxesTheWrongEntryAndCompiles) {
+    const std::string document =
+        documentOf(Program::determ, {"--check=rows"}, std::string{kReplayed}, "latex", 3);
+    expectReplay(document, "\\subsubsection*{Your row operations, replayed}");
+    REQUIRE_RENDERER(render::latexMissing());
+    const render::Outcome outcome = render::compileLatex(document, "replay_latex");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+TEST(ReplayWriteup, MarkdownBoxesTheWrongEntryAndRenders) {
+    const std::string document =
+        documentOf(Program::determ, {"--check=rows"}, std::string{kReplayed}, "markdown", 3);
+    expectReplay(document, "### Your row operations, replayed");
+    REQUIRE_RENDERER(render::katexMissing());
+    const render::Outcome outcome = render::renderMarkdown(document, "replay_markdown");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
 // The working the options ask for, followed in the write-up: the line of
 // --along named and expanded along, Sarrus's rule drawn and summed at order
 // 3 and said to be for 3x3 only at order 4; with --check (in the
