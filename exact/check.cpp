@@ -240,7 +240,7 @@ DeterminantSlip lineOf(const CofactorSteps& steps, const SarrusSteps* sarrus) {
 }
 
 DeterminantCheck judgeDeterminant(const CofactorSteps& steps, const Typed& given,
-                                  const SarrusSteps* sarrus) {
+                                  const SarrusSteps* sarrus, bool byOperations) {
     const Rational& d = steps.result.determinant;
     const Match match = compare(given, d);
     DeterminantCheck out{.given = given,
@@ -248,6 +248,11 @@ DeterminantCheck judgeDeterminant(const CofactorSteps& steps, const Typed& given
                          .rounded = match == Match::rounded,
                          .slip = {}};
     if (match != Match::no) return out;
+    if (byOperations) {
+        out.slip.line = LineKind::operations;
+        out.slip.difference = given.value - d;
+        return out;
+    }
     out.slip = lineOf(steps, sarrus);
     out.slip.difference = given.value - d;
     out.slip.negated = !isZero(d) && matches(given, Rational{-d});
@@ -276,10 +281,11 @@ bool Check::anyWrong() const {
            (inverse && inverse->verdict == Verdict::wrong);
 }
 
-Check check(const CofactorSteps& steps, const Answers& answers, const SarrusSteps* sarrus) {
+Check check(const CofactorSteps& steps, const Answers& answers, const SarrusSteps* sarrus,
+            bool byOperations) {
     Check out;
     if (answers.determinant)
-        out.determinant = judgeDeterminant(steps, *answers.determinant, sarrus);
+        out.determinant = judgeDeterminant(steps, *answers.determinant, sarrus, byOperations);
     if (answers.adjugate) out.adjugate = judgeMatrix(steps, *answers.adjugate, answers, false);
     if (answers.inverse) out.inverse = judgeMatrix(steps, *answers.inverse, answers, true);
     return out;

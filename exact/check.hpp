@@ -99,7 +99,12 @@ struct Slip {
 // The line a determinant was expanded along, as the check reads the
 // person's working: a row or a column of the cofactor working, or the six
 // products of Sarrus's rule.
-enum class LineKind { row, column, sarrus };
+enum class LineKind {
+    row,
+    column,
+    sarrus,
+    operations,  // the person's own row operations, which their replay judges step by step
+};
 
 // What a wrong determinant is measured against: the terms along the
 // person's line, and the single slips along it that give their number.
@@ -156,9 +161,11 @@ inline constexpr std::size_t kWorkingShown = 3;
 // Judges each answer given against the results and cofactors of
 // `steps`, its working (for the adjugate and the inverse, worked with
 // Wanted::inverse). A determinant slip is looked for along steps.along, or
-// by Sarrus's rule when `sarrus` holds the person's method.
+// by Sarrus's rule when `sarrus` holds the person's method; nowhere when
+// they worked by their own row operations (`byOperations`), whose replay
+// finds the step that went wrong.
 [[nodiscard]] Check check(const CofactorSteps& steps, const Answers& answers,
-                          const SarrusSteps* sarrus = nullptr);
+                          const SarrusSteps* sarrus = nullptr, bool byOperations = false);
 
 // The cofactor C(i,j) in the record, or nullptr when the record holds none
 // (orders beyond kCofactorStepsOrder, or rows 2..n of a singular matrix).

@@ -30,6 +30,7 @@ std::string lineWords(const DeterminantSlip& s) {
         case LineKind::column:
             return "column " + std::to_string(s.index) + "'s expansion";
         case LineKind::sarrus:
+        case LineKind::operations:
             break;
     }
     return "Sarrus's rule";
@@ -96,6 +97,11 @@ void Walk::determinant(const exact::DeterminantCheck& c) {
     }
     style_.verdict({"Your determinant ", Yours{c.given}, ": wrong, it is ", Number{d}, "."});
     const DeterminantSlip& s = c.slip;
+    if (s.line == LineKind::operations) {
+        style_.sentence({"It differs from the determinant by ", Number{s.difference},
+                         "; the replay of your operations above shows where."});
+        return;
+    }
     const std::size_t count = s.flipped.size() + (s.negated ? 1 : 0);
     if (count == 1 && s.negated) {
         style_.sentence({"Slip: your ", Yours{c.given},

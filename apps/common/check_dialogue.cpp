@@ -177,7 +177,7 @@ std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const
                                               exact::Wanted wanted, const exact::Answers& answers,
                                               const std::optional<Working>& steps,
                                               std::size_t memoryBound, std::size_t width,
-                                              bool& anyWrong) {
+                                              bool replayed, bool& anyWrong) {
     if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     auto worked = guarded(
         [&] {
@@ -188,7 +188,7 @@ std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const
     if (!worked) return std::nullopt;
     present::checks::Context context = worked->context;
     context.sarrus = worked->sarrus ? &*worked->sarrus : nullptr;
-    const exact::Check check = exact::check(worked->cofactors, answers, context.sarrus);
+    const exact::Check check = exact::check(worked->cofactors, answers, context.sarrus, replayed);
     anyWrong = anyWrong || check.anyWrong();
     write(present::checkText(check, worked->cofactors, width, context));
     return std::move(worked->cofactors);

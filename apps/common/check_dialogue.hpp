@@ -37,6 +37,6 @@ inline constexpr int kWrongAnswerStatus = 3;
 [[nodiscard]] std::optional<exact::CofactorSteps> showCheck(
     console::Prompter& prompter, const exact::Matrix& m, exact::Wanted wanted,
     const exact::Answers& answers, const std::optional<Working>& steps, std::size_t memoryBound,
-    std::size_t width, bool& anyWrong);
+    std::size_t width, bool replayed, bool& anyWrong);
 
 }  // namespace dialogue

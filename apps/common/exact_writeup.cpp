@@ -133,7 +133,7 @@ void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answer
         anyWrong_ = anyWrong_ || replayed.anyWrong();
         present::writeReplay(doc_, replayed, answers);
     }
-    const exact::Check check = exact::check(worked, answers, context.sarrus);
+    const exact::Check check = exact::check(worked, answers, context.sarrus, work.has_value());
     anyWrong_ = anyWrong_ || check.anyWrong();
     present::writeCheck(doc_, check, worked, context);
 }

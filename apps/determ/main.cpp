@@ -71,7 +71,7 @@ bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::
     if (!answers || !prompter.flush()) return false;
     if (work) dialogue::showReplay(m, *work, *answers, width, anyWrong);
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
-                                            steps, memoryBound, width, anyWrong);
+                                            steps, memoryBound, width, work.has_value(), anyWrong);
     if (worked) dialogue::printExactDeterminant(worked->result.determinant);
     return true;
 }

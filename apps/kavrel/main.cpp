@@ -156,7 +156,7 @@ bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std:
     if (!answers || !prompter.flush()) return false;
     if (work) dialogue::showReplay(m, *work, *answers, width, anyWrong);
     const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
-                                            memoryBound, width, anyWrong);
+                                            memoryBound, width, work.has_value(), anyWrong);
     if (!worked) return true;
     dialogue::printExactDeterminant(worked->result.determinant);
     if (worked->result.inverse)

@@ -387,6 +387,12 @@ TEST(CheckEvidence, ADeterminantSlipOnlyAlongThePersonsLine) {
     const Matrix twin = matrixOf({{"1", "1", "0"}, {"0", "1", "1"}, {"1", "0", "1"}});  // det 2
     c = *check(cofactorSteps(twin, Wanted::determinant), withDeterminant(exactly(0))).determinant;
     EXPECT_EQ(c.slip.flipped, (std::vector<std::size_t>{0, 1}));
+    // Worked by the person's own row operations, no expansion slip is
+    // named: their replay finds the step.
+    c = *check(rowOne, withDeterminant(exactly(85)), nullptr, true).determinant;
+    EXPECT_EQ(c.slip.line, LineKind::operations);
+    EXPECT_FALSE(c.slip.named());
+    EXPECT_EQ(c.slip.difference, 170);
     // By Sarrus's rule the products are the terms.
     const SarrusSteps sarrus = sarrusSteps(m);
     const Rational first = sarrus.products[0].value;  // 2*4*(-2) = -16, added

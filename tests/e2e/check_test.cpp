@@ -342,7 +342,6 @@ TEST(CheckPaste, LinesLeftOverAreInputNotKeys) {
 
 // --check takes answers or rows as its argument and nothing else; the usage error keeps its status.
 TEST(CheckOption, TakesAnswersOrRowsAlone) {
-
     PtySession session{Program::determ, {.arguments = {"--check=yes"}}};
     ASSERT_TRUE(session.finish());
     EXPECT_EQ(session.exit(), Exit::withStatus(2));
@@ -370,6 +369,27 @@ TEST(CheckEvidence, BothProgramsShowThePersonsOwnLine) {
             << escaped(session.output(), true);
         EXPECT_EQ(session.output().find("C(3,2) taken"), std::string::npos);
     }
+}
+
+// Worked by row operations, a wrong determinant is left to the replay of
+// those operations: no slip along an expansion the person never wrote.
+TEST(CheckEvidence, ByRowOperationsNoExpansionIsBlamed) {
+    e2e::Setup setup = withoutTerminal(Input::file,
+                                       "3\n2 1 1\n4 3 3\n8 7 9\nR2 <- R2 - 2R1\n\nR3 <- R3 - 4R1\n"
+                                       "2 1 1\n0 1 1\n0 3 1\nR3 <- R3 - 3R2\n\n\n-4\n");
+    setup.arguments = {"--check=rows", "--width=80"};
+    PtySession session{Program::determ, setup};
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(3));
+    const std::string& out = session.output();
+    EXPECT_NE(out.find("Step 2, R3 <- R3 - 4*R1: (3,3) yours 1, right 9 - 4*1 = 5\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Your determinant -4: wrong, it is 4.\n  It differs from the determinant "
+                       "by -8; the replay of your operations above\n  shows where.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("expansion"), std::string::npos) << out;
 }
 
 // A singular matrix's adjugate judged in a write-up (which once read the
