@@ -129,7 +129,7 @@ TEST(Footprint, HoldsTheResultsAndTheDeterminantTakesLess) {
 }
 
 TEST(Footprint, GrowsWithTheOrderAndWithTheEntries) {
-    Footprint last{0, 0};
+    Footprint last{};
     for (int n = 1; n <= 40; ++n) {
         const Footprint f = footprint(hilbert(n));
         EXPECT_GT(f.determinant, last.determinant) << "order " << n;
@@ -138,7 +138,7 @@ TEST(Footprint, GrowsWithTheOrderAndWithTheEntries) {
     }
     std::mt19937 random(5);
     const Matrix m = randomMatrix(10, random, 4);
-    last = {0, 0};
+    last = {};
     for (const unsigned k : {0U, 10U, 100U, 1000U}) {
         const Footprint f = footprint(scaled(m, k));
         EXPECT_GT(f.determinant, last.determinant) << "times 10^" << k;
