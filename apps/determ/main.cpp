@@ -11,9 +11,11 @@
 #include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
 #include "console/output_width.hpp"
+#include "exact/number.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -61,11 +63,13 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 // then the determinant the check was made against. False when the input
 // ended or the output failed.
 bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
-                      const std::optional<dialogue::Working>& steps, bool& anyWrong) {
-    const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::determinant);
-    if (!answers || !prompter.flush()) return false;
-    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
-                                            steps, memoryBound, anyWrong);
+                      const std::optional<dialogue::Working>& steps, dialogue::CheckTally& tally) {
+    const auto asked = dialogue::askAnswers(prompter, m, exact::Wanted::determinant, memoryBound);
+    if (asked.ended || !prompter.flush()) return false;
+    if (!asked.answers) return true;  // said already; no verdict, which the tally tells
+    // Read again now that the answers are held too.
+    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *asked.answers,
+                                            steps, sys::memoryBound(), tally);
     if (worked) dialogue::printExactDeterminant(worked->result.determinant);
     return true;
 }
@@ -73,6 +77,7 @@ bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::
 }  // namespace
 
 int main(int argc, char** argv) {
+    exact::throwWhenMemoryRunsOut();
     const options::Parsed parsed =
         options::parse({"determ", "Reads a square matrix and prints its determinant."}, argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
@@ -81,20 +86,23 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     if (parsed.options.check) {
-        bool anyWrong = false;
+        dialogue::CheckTally tally;
         const options::Options& chosen = parsed.options;
         const int status = dialogue::run("determ", [&](auto& prompter, auto& terminal) {
             terminal.clearScreen();
             const std::size_t width = chosen.width.value_or(console::outputWidth());
             const auto steps = dialogue::workingOf(chosen, width);
-            return dialogue::calculateExactlyAsking(
+            const int before = tally.verdicts;
+            const dialogue::Next next = dialogue::calculateExactlyAsking(
                 prompter, terminal, {},
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswer(prompter, m, memoryBound, steps, anyWrong);
+                    return checkExactAnswer(prompter, m, memoryBound, steps, tally);
                 },
                 width, dialogue::orderFloorOf(chosen));
+            tally.unchecked = tally.unchecked || tally.verdicts == before;
+            return next;
         });
-        return dialogue::checkedStatus(status, anyWrong);
+        return dialogue::checkedStatus(status, tally);
     }
     return dialogue::run("determ", [&chosen = parsed.options](auto& prompter, auto& terminal) {
         return calculateExact(prompter, terminal, chosen);

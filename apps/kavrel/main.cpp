@@ -16,10 +16,12 @@
 #include "apps/common/progress.hpp"
 #include "console/output_width.hpp"
 #include "exact/estimate.hpp"
+#include "exact/number.hpp"
 #include "matrix/inverse.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -146,11 +148,14 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 // when the input ended or the output failed.
 bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
                        const std::optional<dialogue::Working>& steps, std::size_t width,
-                       bool& anyWrong) {
-    const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::inverse);
-    if (!answers || !prompter.flush()) return false;
-    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
-                                            memoryBound, anyWrong);
+                       dialogue::CheckTally& tally) {
+    const auto asked = dialogue::askAnswers(prompter, m, exact::Wanted::inverse, memoryBound);
+    if (asked.ended || !prompter.flush()) return false;
+    if (!asked.answers) return true;  // said already; no verdict, which the tally tells
+    // Read again now that the answers are held too.
+    memoryBound = sys::memoryBound();
+    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *asked.answers,
+                                            steps, memoryBound, tally);
     if (!worked) return true;
     dialogue::printExactDeterminant(worked->result.determinant);
     if (worked->result.inverse)
@@ -161,6 +166,7 @@ bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std:
 }  // namespace
 
 int main(int argc, char** argv) {
+    exact::throwWhenMemoryRunsOut();
     const options::Parsed parsed = options::parse(
         {"kavrel", "Reads a square matrix and prints its determinant, adjugate and inverse."}, argc,
         argv);
@@ -170,19 +176,22 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
     if (parsed.options.check) {
-        bool anyWrong = false;
+        dialogue::CheckTally tally;
         const options::Options& chosen = parsed.options;
         const int status = dialogue::run("kavrel", [&](auto& prompter, auto& terminal) {
             const std::size_t width = chosen.width.value_or(console::outputWidth());
             const auto steps = dialogue::workingOf(chosen, width);
-            return dialogue::calculateExactlyAsking(
+            const int before = tally.verdicts;
+            const dialogue::Next next = dialogue::calculateExactlyAsking(
                 prompter, terminal, "\n",
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
-                    return checkExactAnswers(prompter, m, memoryBound, steps, width, anyWrong);
+                    return checkExactAnswers(prompter, m, memoryBound, steps, width, tally);
                 },
                 width, dialogue::orderFloorOf(chosen));
+            tally.unchecked = tally.unchecked || tally.verdicts == before;
+            return next;
         });
-        return dialogue::checkedStatus(status, anyWrong);
+        return dialogue::checkedStatus(status, tally);
     }
     return dialogue::run("kavrel", [&chosen = parsed.options](auto& prompter, auto& terminal) {
         return calculateExact(prompter, terminal, chosen);
