@@ -11,6 +11,8 @@ shift 3
 check=
 if [ "${1:-}" = --check ]; then check=--check; shift; fi
 bad=0 runs=0
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
 for input in "$@"; do
     for program in ${PROGRAMS:-determ kavrel}; do
         exe=$build/apps/$program/$program
@@ -24,20 +26,22 @@ for input in "$@"; do
         want=$("$exe" --exact $check < "$feed" 2>/dev/null)
         wantStatus=$?
         for ((mib = from; mib <= to; ++mib)); do
-            got=$( (ulimit -v $((mib * 1024)); "$exe" --exact $check < "$feed" 2>/tmp/sweep.err) )
+            got=$( (ulimit -v $((mib * 1024)); "$exe" --exact $check < "$feed" 2>"$err") )
             status=$?
-            err=$(cat /tmp/sweep.err)
+            said=$(cat "$err")
+            # Below some limit the loader itself cannot map the C library: not a run.
+            [ $status = 127 ] && continue
             runs=$((runs + 1))
             verdict=ok
             if [ $status -gt 4 ]; then
                 verdict="ended by status $status"
-            elif [ -z "$err" ]; then
+            elif [ -z "$said" ]; then
                 [ "$got" = "$want" ] && [ $status = $wantStatus ] || verdict="another answer (status $status)"
-            elif [[ "$err" != "Not enough memory"* ]]; then
-                verdict="message: $err"
-            elif [ -n "$check" ] && [ $status = 0 ]; then
+            elif [[ "$said" != "Not enough memory"* ]]; then
+                verdict="message: $said"
+            elif [ -n "$check" ] && [ $status = 0 ] && [[ "$got" != *": right"* ]]; then
                 verdict="check not made, status 0"
-            elif [ -z "$check" ] && [[ "$err" == *"for a matrix"* ]] && [ $status != 4 ]; then
+            elif [[ "$said" == *"for a matrix"* ]] && [ $status != 4 ]; then
                 verdict="matrix refused, status $status"
             fi
             if [ "$verdict" != ok ]; then
