@@ -66,9 +66,10 @@ std::vector<double> largestSums(std::vector<double> norms) {
 }
 
 struct Bounds {
-    std::vector<double> minor;  // minorBits
-    std::vector<double> scale;  // log2 D(i), 0-based
-    double scaleSum = 0;        // log2 det D
+    std::vector<double> minor;    // minorBits
+    std::vector<double> scale;    // log2 D(i), 0-based
+    double scaleSum = 0;          // log2 det D
+    std::vector<double> rowNorm;  // log2 of each row's Euclidean norm in B, which bounds its cells
 };
 
 Bounds boundsOf(const Matrix& m) {
@@ -90,6 +91,7 @@ Bounds boundsOf(const Matrix& m) {
     std::vector<double> rowNorms, columnNorms;
     for (const Norm& r : rows) rowNorms.push_back(r.bits());
     for (const Norm& c : columns) columnNorms.push_back(c.bits());
+    b.rowNorm = rowNorms;
     const std::vector<double> byRows = largestSums(rowNorms);
     const std::vector<double> byColumns = largestSums(columnNorms);
     // One bit more than either sum covers every rounding of the doubles.
@@ -162,17 +164,28 @@ std::size_t integerBytes(double bits) noexcept {
 
 namespace {
 
+// B's cells, each within its row's norm, and the row scales.
+double scaledRowsBytes(const Bounds& b, double n) {
+    double bytes = 0;
+    for (const double norm : b.rowNorm) bytes += n * bytesOf(norm);
+    for (const double s : b.scale) bytes += bytesOf(s);
+    return bytes;
+}
+
 Footprint footprintOf(const Bounds& b, int order) {
-    if (order < 1) return {0, 0};
+    if (order < 1) return {.determinant = 0, .solve = 0, .scaledRows = 0, .results = 0};
     const auto n = static_cast<double>(order);
     const double shared = leftGridBytes(b, n) + commonBytes(b, n);
-    return {saturated(shared), saturated(shared + solveOnlyBytes(b, n))};
+    const double results = solveOnlyBytes(b, n);
+    return {.determinant = saturated(shared),
+            .solve = saturated(shared + results),
+            .scaledRows = saturated(scaledRowsBytes(b, n)),
+            .results = saturated(results)};
 }
 
 }  // namespace
 
 Footprint footprint(const Matrix& m) {
-    if (m.order() < 1) return {0, 0};
     return footprintOf(boundsOf(m), m.order());
 }
 
@@ -197,12 +210,31 @@ MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words, st
         for (double& s : squares) s = s < 1 ? 0 : std::log2(s) / 2;
         return largestSums(std::move(squares));
     };
+    Bounds b{.minor = {}, .scale = std::vector<double>(n, 0.0), .scaleSum = 0, .rowNorm = {}};
+    for (const double s : rowSquares) b.rowNorm.push_back(s < 1 ? 0 : std::log2(s) / 2);
     const std::vector<double> byRows = bitsOf(rowSquares), byColumns = bitsOf(columnSquares);
-    Bounds b{.minor = {}, .scale = std::vector<double>(n, 0.0), .scaleSum = 0};
     for (std::size_t k = 0; k < byRows.size(); ++k)
         b.minor.push_back(std::min(byRows[k], byColumns[k]) + 1);
     const Footprint f = footprintOf(b, static_cast<int>(n));
     return {.minorBits = std::move(b.minor), .footprint = f};
+}
+
+std::size_t helperThreadBytes() noexcept {
+    constexpr std::size_t kStack = std::size_t{8} << 20;
+    constexpr std::size_t kArena =
+        sizeof(void*) >= 8 ? std::size_t{64} << 20 : std::size_t{1} << 20;
+    return kStack + kArena;
+}
+
+unsigned threadsThatFit(std::size_t shared, std::size_t perThread, unsigned wanted,
+                        std::size_t memoryBound) noexcept {
+    const std::size_t room = roomInMemory(memoryBound);
+    if (shared > room || perThread > room - shared) return 0;
+    std::size_t left = room - shared - perThread;
+    unsigned threads = 1;
+    const std::size_t helper = perThread + helperThreadBytes();
+    for (; threads < wanted && left >= helper; ++threads) left -= helper;
+    return threads;
 }
 
 std::size_t roomInMemory(std::size_t memoryBound) noexcept {

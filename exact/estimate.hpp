@@ -33,6 +33,10 @@ namespace exact {
 struct Footprint {
     std::size_t determinant;  // determinant(m)
     std::size_t solve;        // solve(m), its adjugate and inverse included
+    // Parts that the multimodular engine holds too: B = D·A as numbers with
+    // its row scales, and the solve's adjugate and inverse at their bounds.
+    std::size_t scaledRows;
+    std::size_t results;
 };
 [[nodiscard]] Footprint footprint(const Matrix& m);
 
@@ -47,6 +51,20 @@ struct MinorsAndFootprint {
 // without a big number: a fraction of the time on small orders.
 [[nodiscard]] MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words,
                                                     std::size_t n);
+
+// What one more thread claims besides its work: its stack (8 MiB, the
+// usual default) and the heap arena the C library reserves for it (64 MiB
+// of address space on a 64-bit glibc, 1 MiB on a 32-bit one), which a limit
+// on the address space counts whole.
+[[nodiscard]] std::size_t helperThreadBytes() noexcept;
+
+// Of up to `wanted` threads, the caller's among them, the most whose work
+// fits in memoryBound: `shared` bytes held by all of them, and `perThread`
+// bytes of scratch each, with helperThreadBytes() for every helper. 0 when
+// not even the caller's thread alone fits. Threads change only the speed,
+// so a tight bound takes fewer rather than refusing the work.
+[[nodiscard]] unsigned threadsThatFit(std::size_t shared, std::size_t perThread, unsigned wanted,
+                                      std::size_t memoryBound) noexcept;
 
 // Of memoryBound, the bytes the process may still claim, what a calculation
 // may use: less a reserve for everything not counted and a share for the

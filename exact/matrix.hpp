@@ -29,6 +29,12 @@ private:
     Rectangle<Rational> cells_;
 };
 
+// What a Matrix of order n takes before any entry is set, in bytes: each
+// entry's rational and the block that holds its denominator's limb, with
+// the allocator's bookkeeping; what its constructor checks against the
+// bound. Saturates at SIZE_MAX.
+[[nodiscard]] std::size_t matrixBytes(int n) noexcept;
+
 // What a calculation may use: the bytes it may still claim, which the
 // caller reads from the system once per calculation (the engine never asks
 // the system itself), and who is told how far it has come.

@@ -321,16 +321,6 @@ double productsPerPrime(std::size_t n, bool adjugate) {
     return adjugate ? cube : cube / 3;
 }
 
-// Bareiss's footprint with the residues: its grid already counts B, the
-// results and one step's temporaries at their largest, and the residues of
-// `matrices` matrices of words come on top.
-bool fits(std::size_t bareiss, std::size_t n, std::size_t matrices, std::size_t memoryBound) {
-    const double words = static_cast<double>(n) * static_cast<double>(n) *
-                         static_cast<double>(matrices) * sizeof(Word);
-    const double room = static_cast<double>(roomInMemory(memoryBound));
-    return static_cast<double>(bareiss) + words <= room;
-}
-
 // Row i of adj A, from adj B modulo the primes that gave it: adj B·D over
 // det D. A⁻¹'s numerators over det B are adj B·D: adj A itself when A's
 // entries are integers (D = I), else written into A⁻¹ for now. The row
@@ -456,6 +446,54 @@ std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<d
     return divisor->value * Reconstruction{std::move(used)}(residues);
 }
 
+// What a run holds at once: `shared` by all its threads, `perThread` by each.
+struct Need {
+    std::size_t shared = 0;
+    std::size_t perThread = 0;
+};
+
+std::size_t wordBytes(std::size_t n) noexcept {
+    return n * n * sizeof(Word);
+}
+
+// B as the run keeps it: words, or numbers with their row scales.
+std::size_t scaledBytes(const MinorsAndFootprint& bounds, std::size_t n, bool words) noexcept {
+    return words ? wordBytes(n) + n * integerBytes(0) : bounds.footprint.scaledRows;
+}
+
+// Reconstruction's table of k² inverses, its primes and fields, M and M/2,
+// the residues and the number it makes.
+std::size_t reconstructionBytes(std::size_t k) noexcept {
+    const double bits = static_cast<double>(k) * modular::kPrimeBits;
+    return k * k * sizeof(Word) + k * (2 * sizeof(Word) + sizeof(Field)) + 3 * integerBytes(bits);
+}
+
+// The determinant's: B, what each prime gave, the reconstruction (and the
+// lifting's, which runs alone before the primes); each thread reduces B
+// into a matrix of words and eliminates it.
+Need determinantNeed(const MinorsAndFootprint& bounds, std::size_t n, std::size_t count,
+                     bool words) {
+    const std::vector<double>& bits = bounds.minorBits;
+    const std::size_t lifting =
+        words && n >= kLiftFrom ? modular::divisorScratchBytes(n, bits[n - 1], bits[n]) : 0;
+    return {.shared = scaledBytes(bounds, n, words) + count * sizeof(Residues) +
+                      reconstructionBytes(count) + lifting + 2 * integerBytes(bits[n]),
+            .perThread = wordBytes(n) + modular::determinantScratchBytes(n)};
+}
+
+// The solve's: B, every prime's adjugate (the one a thread makes among
+// them), the reconstruction, the results with each row's product modulo
+// det B; each thread's elimination scratch and its row of residues.
+Need solveNeed(const MinorsAndFootprint& bounds, std::size_t n, std::size_t count, bool words) {
+    const std::vector<double>& bits = bounds.minorBits;
+    const std::size_t products = (n + 2) * integerBytes(2 * bits[n]);
+    return {.shared = scaledBytes(bounds, n, words) + count * (sizeof(Residues) + wordBytes(n)) +
+                      reconstructionBytes(count) + bounds.footprint.results +
+                      2 * matrixBytes(static_cast<int>(n)) + products,
+            .perThread = modular::adjugateScratchBytes(n) + count * sizeof(Word) +
+                         integerBytes(bits[n - 1] + bits[n])};
+}
+
 }  // namespace
 
 std::optional<Rational> modularDeterminant(const Matrix& m, const Options& options) {
@@ -466,10 +504,12 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
         words ? minorsAndFootprint(words->words, n) : minorsAndFootprint(m);
     const std::vector<double>& bits = bounds.minorBits;
     const std::size_t count = primesFor(bits[n]);
+    const Need need = determinantNeed(bounds, n, count, words.has_value());
     const unsigned threads =
-        threadsOf(options, static_cast<double>(count) * productsPerPrime(n, false));
-    if (!fits(bounds.footprint.determinant, n, threads + 1, options.memoryBound))
-        return std::nullopt;
+        threadsThatFit(need.shared, need.perThread,
+                       threadsOf(options, static_cast<double>(count) * productsPerPrime(n, false)),
+                       options.memoryBound);
+    if (threads == 0) return std::nullopt;
     Watch watch{options.progress, static_cast<double>(count)};
     const Scaled b = words ? std::move(*words) : scaledRows(m);
     std::optional<Integer> det =
@@ -493,10 +533,12 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const std::vector<double>& bits = bounds.minorBits;
     const std::size_t forAdjugate = primesFor(bits[n - 1]);
     const std::size_t count = std::max(primesFor(bits[n]), forAdjugate);
+    const Need need = solveNeed(bounds, n, count, words.has_value());
     const unsigned threads =
-        threadsOf(options, static_cast<double>(count) * productsPerPrime(n, true));
-    if (!fits(bounds.footprint.solve, n, threads + forAdjugate + 1, options.memoryBound))
-        return std::nullopt;
+        threadsThatFit(need.shared, need.perThread,
+                       threadsOf(options, static_cast<double>(count) * productsPerPrime(n, true)),
+                       options.memoryBound);
+    if (threads == 0) return std::nullopt;
     // Putting the adjugate together takes about as long as a third of the primes.
     const double rebuilding = static_cast<double>(count) / 3;
     Watch watch{options.progress, static_cast<double>(count) + rebuilding};

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "exact/crt.hpp"
+#include "exact/estimate.hpp"
 #include "exact/modular_elimination.hpp"
 
 namespace exact::modular {
@@ -97,6 +98,17 @@ Integer symmetric(const Integer& x, const Integer& m, const Integer& half) {
     return y;
 }
 
+// |numerator| ≤ n·2^adjugateBits = N, denominator ≤ 2^determinantBits = D.
+double numeratorBitsOf(std::size_t n, double adjugateBits) noexcept {
+    return std::ceil(adjugateBits + std::log2(static_cast<double>(n)) + 1);
+}
+
+// The digits L with p^L above 2·N·D.
+std::size_t liftingSteps(double numeratorBits, double determinantBits) noexcept {
+    return static_cast<std::size_t>(
+        std::ceil((numeratorBits + determinantBits + 2) / kBitsPerPrime));
+}
+
 }  // namespace
 
 bool liftable(const std::vector<std::int64_t>& b, std::size_t n) noexcept {
@@ -115,10 +127,8 @@ std::optional<Divisor> determinantDivisor(const std::vector<std::int64_t>& b, st
     for (std::size_t e = 0; e < a.size(); ++e) a[e] = residueOf(b[e], prime);
     const Factors factors{f, std::move(a), n};
     if (factors.determinant() == 0) return std::nullopt;
-    // |numerator| ≤ n·2^adjugateBits = N, denominator ≤ 2^determinantBits = D.
-    const double numeratorBits = std::ceil(adjugateBits + std::log2(static_cast<double>(n)) + 1);
-    const auto steps =
-        static_cast<std::size_t>(std::ceil((numeratorBits + determinantBits + 2) / kBitsPerPrime));
+    const double numeratorBits = numeratorBitsOf(n, adjugateBits);
+    const std::size_t steps = liftingSteps(numeratorBits, determinantBits);
     const std::vector<Word> digits = liftedDigits(b, n, f, factors, steps);
     Integer modulus = 1;
     for (std::size_t s = 0; s < steps; ++s) multiplyAdd(modulus, prime, 0);
@@ -138,6 +148,21 @@ std::optional<Divisor> determinantDivisor(const std::vector<std::int64_t>& b, st
         d = lcm(d, den);
     }
     return Divisor{.value = d, .prime = prime, .determinant = factors.determinant()};
+}
+
+std::size_t divisorScratchBytes(std::size_t n, double adjugateBits,
+                                double determinantBits) noexcept {
+    const std::size_t steps = liftingSteps(numeratorBitsOf(n, adjugateBits), determinantBits);
+    const std::size_t square = n * n * sizeof(Word);
+    const std::size_t factors = square + n * (sizeof(std::size_t) + sizeof(Field::Prepared));
+    const std::size_t digits = steps * n * sizeof(Word) + 2 * n * sizeof(Word);
+    // modulus, half, bound, d, x, y, den, and the Euclidean steps' five,
+    // each below p^L; a product of two of them counted as two.
+    constexpr double kNumbers = 14;
+    const double numbers =
+        kNumbers * static_cast<double>(integerBytes(static_cast<double>(steps) * kBitsPerPrime));
+    return std::max(factors + determinantScratchBytes(n), factors + digits) +
+           static_cast<std::size_t>(numbers);
 }
 
 }  // namespace exact::modular

@@ -41,4 +41,10 @@ struct Divisor {
                                                         double adjugateBits,
                                                         double determinantBits);
 
+// The most determinantDivisor holds at once besides b, in bytes: the LU
+// factors while U is made by columns, or the factors with every p-adic
+// digit of x, and the numbers of the reconstruction, each below p^L.
+[[nodiscard]] std::size_t divisorScratchBytes(std::size_t n, double adjugateBits,
+                                              double determinantBits) noexcept;
+
 }  // namespace exact::modular

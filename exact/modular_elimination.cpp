@@ -142,4 +142,14 @@ Word adjugateModulo(const Field& f, std::vector<Word>& a, std::size_t n) {
     return det;
 }
 
+std::size_t determinantScratchBytes(std::size_t n) noexcept {
+    return n * n * sizeof(Word) + n * sizeof(std::size_t);
+}
+
+std::size_t adjugateScratchBytes(std::size_t n) noexcept {
+    const std::size_t inverses = n * (sizeof(Word) + sizeof(Field::Prepared));
+    return std::max(determinantScratchBytes(n),
+                    2 * n * n * sizeof(Word) + inverses + n * sizeof(std::size_t));
+}
+
 }  // namespace exact::modular

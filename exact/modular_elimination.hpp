@@ -22,4 +22,10 @@ namespace exact::modular {
 // come back as column swaps at the end, in the reverse order.
 [[nodiscard]] Word adjugateModulo(const Field& f, std::vector<Word>& a, std::size_t n);
 
+// The scratch each takes besides a itself, in bytes: U by columns and the
+// row swaps; for the adjugate, once the determinant's scratch is gone,
+// L⁻¹ and U⁻¹ with U⁻¹'s column and the pivots' inverses.
+[[nodiscard]] std::size_t determinantScratchBytes(std::size_t n) noexcept;
+[[nodiscard]] std::size_t adjugateScratchBytes(std::size_t n) noexcept;
+
 }  // namespace exact::modular

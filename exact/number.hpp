@@ -18,6 +18,12 @@ namespace exact {
 // The name of the library in use, for the build's report and the benchmarks.
 [[nodiscard]] std::string_view backendName() noexcept;
 
+// From now on a number whose memory cannot be had throws std::bad_alloc,
+// as every other allocation does, rather than ending the process: the
+// calculation that needed it is abandoned and said to be short of memory.
+// Process-wide, so each program calls it once, first thing.
+void throwWhenMemoryRunsOut() noexcept;
+
 // num/den in lowest terms with a positive denominator; den is not zero.
 [[nodiscard]] Rational ratio(const Integer& num, const Integer& den);
 // The same, written into q, whose storage is used again; and q = x.

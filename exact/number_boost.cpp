@@ -11,6 +11,9 @@ std::string_view backendName() noexcept {
     return "Boost.Multiprecision cpp_int";
 }
 
+// cpp_int takes its limbs from std::allocator, which throws already.
+void throwWhenMemoryRunsOut() noexcept {}
+
 Rational ratio(const Integer& num, const Integer& den) {
     // Boost 1.74's rational refuses a negative denominator rather than moving its sign.
     if (den < 0) return Rational{Integer{-num}, Integer{-den}};

@@ -2,7 +2,9 @@
 // elimination steps done in machine words while the numbers are small.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "exact/number.hpp"
@@ -12,6 +14,35 @@ namespace exact {
 
 std::string_view backendName() noexcept {
     return "GMP";
+}
+
+namespace {
+
+// GMP's own allocation functions end the process when malloc fails. These
+// throw instead; the unwinding passes through GMP's frames, which change
+// an integer's pointer only once its new block is had, so every number
+// left behind can still be freed. Temporaries GMP took for the operation
+// under way are lost with it: a leak once per calculation that ran out.
+void* allocate(std::size_t bytes) {
+    void* block = std::malloc(bytes);
+    if (block == nullptr) throw std::bad_alloc{};
+    return block;
+}
+
+void* reallocate(void* block, std::size_t /*old*/, std::size_t bytes) {
+    void* moved = std::realloc(block, bytes);
+    if (moved == nullptr) throw std::bad_alloc{};
+    return moved;
+}
+
+void release(void* block, std::size_t /*bytes*/) noexcept {
+    std::free(block);
+}
+
+}  // namespace
+
+void throwWhenMemoryRunsOut() noexcept {
+    mp_set_memory_functions(&allocate, &reallocate, &release);
 }
 
 // Built in place: the gcd goes where the denominator will be, and nothing is copied.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "apps/common/dialogue.hpp"
+#include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/progress.hpp"
 #include "console/exact_read.hpp"
@@ -54,32 +55,95 @@ NumberRead<std::optional<exact::Typed>> scanFirst(console::Input& in) {
     return {ReadStatus::ok, std::move(read.value), std::move(read.text)};
 }
 
-// An answer read: given, skipped, or the input ended.
+// An answer read: given, skipped, or the input ended (or its room ran out).
 template <class T>
 using Asked = std::optional<std::optional<T>>;
 
-Asked<exact::Typed> askNumber(console::Prompter& prompter, const std::string& prompt) {
-    if (!prompter.ask("", &scanLineEnd)) return std::nullopt;
-    return prompter.ask(prompt, &scanFirst);
+const exact::Rational* valueOf(const exact::Typed& typed) noexcept {
+    return &typed.value;
+}
+const exact::Rational* valueOf(const std::optional<exact::Typed>& typed) noexcept {
+    return typed ? &typed->value : nullptr;
+}
+
+// The answers' numbers held to the room left once the matrix is: each
+// entry is read only while there is room for it, and a number that cannot
+// be had all the same ends the reading as well.
+class AnswerRead {
+public:
+    AnswerRead(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
+               exact::Wanted wanted) noexcept
+        : prompter_(prompter),
+          order_(m.order()),
+          room_(memoryBound,
+                wanted == exact::Wanted::inverse ? 2 * exact::matrixBytes(order_) : 0) {}
+
+    // What prompter.ask gives, or nothing once the room is used up.
+    template <class T>
+    std::optional<T> operator()(const std::string& prompt, NumberRead<T> (*scan)(console::Input&)) {
+        const auto noRoom = [&] {
+            exhausted_ = true;
+            reportNoMemory(prompter_, order_);
+        };
+        if (!room_.forNext()) {
+            noRoom();
+            return std::nullopt;
+        }
+        auto read = guarded([&] { return prompter_.ask(prompt, scan); }, noRoom);
+        if (!read || !*read) return std::nullopt;
+        if (const exact::Rational* q = valueOf(**read)) room_.took(*q);
+        return std::move(*read);
+    }
+
+    [[nodiscard]] console::Prompter& prompter() noexcept { return prompter_; }
+    [[nodiscard]] int order() const noexcept { return order_; }
+    [[nodiscard]] bool exhausted() const noexcept { return exhausted_; }
+
+private:
+    console::Prompter& prompter_;
+    int order_;
+    EntryRoom room_;
+    bool exhausted_ = false;
+};
+
+Asked<exact::Typed> askNumber(AnswerRead& read, const std::string& prompt) {
+    if (!read.prompter().ask("", &scanLineEnd)) return std::nullopt;
+    return read(prompt, &scanFirst);
 }
 
 // A matrix answer, row by row as the source matrix is read.
-Asked<exact::TypedMatrix> askMatrix(console::Prompter& prompter, std::string_view name, int n) {
-    if (!prompter.ask("", &scanLineEnd)) return std::nullopt;
-    prompter.lead("Your " + std::string{name} + " (" + std::to_string(n) +
-                  (n == 1 ? " row" : " rows") + "; Enter alone to skip):\n");
-    auto first = prompter.ask(entryPrompt(1, 1), &scanFirst);
+Asked<exact::TypedMatrix> askMatrix(AnswerRead& read, std::string_view name) {
+    const int n = read.order();
+    if (!read.prompter().ask("", &scanLineEnd)) return std::nullopt;
+    read.prompter().lead("Your " + std::string{name} + " (" + std::to_string(n) +
+                         (n == 1 ? " row" : " rows") + "; Enter alone to skip):\n");
+    auto first = read(entryPrompt(1, 1), &scanFirst);
     if (!first) return std::nullopt;
     if (!*first) return std::optional<exact::TypedMatrix>{};
     exact::TypedMatrix answer{.order = n, .entries = {std::move(**first)}};
     for (int i = 1; i <= n; ++i) {
         for (int j = i == 1 ? 2 : 1; j <= n; ++j) {
-            auto entry = prompter.ask(entryPrompt(i, j), &scanTyped);
+            auto entry = read(entryPrompt(i, j), &scanTyped);
             if (!entry) return std::nullopt;
             answer.entries.push_back(std::move(*entry));
         }
     }
     return answer;
+}
+
+std::optional<exact::Answers> readAnswers(AnswerRead& read, exact::Wanted wanted) {
+    exact::Answers answers;
+    auto determinant = askNumber(read, "Your determinant (Enter alone to skip): ");
+    if (!determinant) return std::nullopt;
+    answers.determinant = std::move(*determinant);
+    if (wanted == exact::Wanted::determinant) return answers;
+    auto adjugate = askMatrix(read, "adjugate");
+    if (!adjugate) return std::nullopt;
+    answers.adjugate = std::move(*adjugate);
+    auto inverse = askMatrix(read, "inverse");
+    if (!inverse) return std::nullopt;
+    answers.inverse = std::move(*inverse);
+    return answers;
 }
 
 void write(const std::string& text) {
@@ -90,23 +154,17 @@ void write(const std::string& text) {
 
 }  // namespace
 
-int checkedStatus(int status, bool anyWrong) noexcept {
-    return status == 0 && anyWrong ? kWrongAnswerStatus : status;
+int checkedStatus(int status, const CheckTally& tally) noexcept {
+    if (status != 0) return status;
+    if (tally.anyWrong) return kWrongAnswerStatus;
+    return tally.unchecked ? kNoMemoryStatus : 0;
 }
 
-std::optional<exact::Answers> askAnswers(console::Prompter& prompter, int n, exact::Wanted wanted) {
-    exact::Answers answers;
-    auto determinant = askNumber(prompter, "Your determinant (Enter alone to skip): ");
-    if (!determinant) return std::nullopt;
-    answers.determinant = std::move(*determinant);
-    if (wanted == exact::Wanted::determinant) return answers;
-    auto adjugate = askMatrix(prompter, "adjugate", n);
-    if (!adjugate) return std::nullopt;
-    answers.adjugate = std::move(*adjugate);
-    auto inverse = askMatrix(prompter, "inverse", n);
-    if (!inverse) return std::nullopt;
-    answers.inverse = std::move(*inverse);
-    return answers;
+AskedAnswers askAnswers(console::Prompter& prompter, const exact::Matrix& m, exact::Wanted wanted,
+                        std::size_t memoryBound) {
+    AnswerRead read{prompter, m, memoryBound, wanted};
+    auto answers = readAnswers(read, wanted);
+    return {.answers = std::move(answers), .ended = !answers && !read.exhausted()};
 }
 
 namespace {
@@ -177,7 +235,7 @@ std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const
                                               exact::Wanted wanted, const exact::Answers& answers,
                                               const std::optional<Working>& steps,
                                               std::size_t memoryBound, std::size_t width,
-                                              bool replayed, bool& anyWrong) {
+                                              bool replayed, CheckTally& tally) {
     if (!prompter.flush()) return std::nullopt;  // a closed pipe ends it before the work
     auto worked = guarded(
         [&] {
@@ -188,9 +246,20 @@ std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const
     if (!worked) return std::nullopt;
     present::checks::Context context = worked->context;
     context.sarrus = worked->sarrus ? &*worked->sarrus : nullptr;
-    const exact::Check check = exact::check(worked->cofactors, answers, context.sarrus, replayed);
-    anyWrong = anyWrong || check.anyWrong();
-    write(present::checkText(check, worked->cofactors, width, context));
+    // The verdict counts once its text is written: a check judged whose
+    // text cannot be had is no verdict at all.
+    const auto judged = guarded(
+        [&] {
+            const exact::Check check =
+                exact::check(worked->cofactors, answers, context.sarrus, replayed);
+            return std::pair{present::checkText(check, worked->cofactors, width, context),
+                             check.anyWrong()};
+        },
+        [&] { reportNoMemory(prompter, m.order()); });
+    if (!judged) return std::nullopt;
+    write(judged->first);
+    ++tally.verdicts;
+    tally.anyWrong = tally.anyWrong || judged->second;
     return std::move(worked->cofactors);
 }
 

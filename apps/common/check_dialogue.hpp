@@ -18,25 +18,43 @@ namespace dialogue {
 // and 2 (a command line that cannot be obeyed), so that a script can tell.
 inline constexpr int kWrongAnswerStatus = 3;
 
-// The status of a run that checked answers: `status` as the dialogue gave
-// it, or kWrongAnswerStatus when it ended as usual but an answer was wrong.
-[[nodiscard]] int checkedStatus(int status, bool anyWrong) noexcept;
+// What the checks of a run came to.
+struct CheckTally {
+    int verdicts = 0;        // checks whose verdicts were written
+    bool anyWrong = false;   // one of them said an answer was wrong
+    bool unchecked = false;  // a calculation's answers were not judged, or not shown
+};
 
-// Asks the answers for the results `wanted` gives, in the order they are
-// printed: the determinant, then the adjugate and the inverse of an order-n
-// matrix, each entry one word as the exact read takes it. An empty line
-// where an answer starts skips it. Nothing when the input ended or the
-// output failed, which has been said: nothing half-read is judged.
-[[nodiscard]] std::optional<exact::Answers> askAnswers(console::Prompter& prompter, int n,
-                                                       exact::Wanted wanted);
+// The status of a run that checked answers: `status` as the dialogue gave
+// it; when it ended as usual, kWrongAnswerStatus when a verdict written
+// said an answer was wrong, else kNoMemoryStatus when answers went
+// unjudged or their verdict unwritten for want of memory. Never 0 for a
+// check that was not made.
+[[nodiscard]] int checkedStatus(int status, const CheckTally& tally) noexcept;
+
+// The answers asked, or why not: the input ended or the output failed
+// (ended), or, said already, their numbers would not fit in memory.
+struct AskedAnswers {
+    std::optional<exact::Answers> answers;
+    bool ended = false;
+};
+
+// Asks the answers for the results `wanted` gives of m, in the order they
+// are printed: the determinant, then the adjugate and the inverse, each
+// entry one word as the exact read takes it, held to memoryBound as the
+// matrix's entries are. An empty line where an answer starts skips it.
+// Nothing half-read is judged.
+[[nodiscard]] AskedAnswers askAnswers(console::Prompter& prompter, const exact::Matrix& m,
+                                      exact::Wanted wanted, std::size_t memoryBound);
 
 // Works m out by cofactors (along the line `steps` names), writes the whole
 // working first when `steps` asks for it, then the check of the answers, and returns the working,
-// whose results the dialogue prints next. `anyWrong` is set when an answer
-// is wrong. Nothing, after a message, when the working memory cannot be had.
+// whose results the dialogue prints next. The tally counts the verdict once
+// it is written. Nothing, after a message, when the working memory or the
+// verdict's text cannot be had.
 [[nodiscard]] std::optional<exact::CofactorSteps> showCheck(
     console::Prompter& prompter, const exact::Matrix& m, exact::Wanted wanted,
     const exact::Answers& answers, const std::optional<Working>& steps, std::size_t memoryBound,
-    std::size_t width, bool replayed, bool& anyWrong);
+    std::size_t width, bool replayed, CheckTally& tally);
 
 }  // namespace dialogue

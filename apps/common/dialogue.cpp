@@ -81,8 +81,8 @@ int run(std::string_view program, const Calculation& calculate) {
     Next next = Next::another;
     while (next == Next::another) next = calculate(prompter, terminal);
     terminal.discardTypedAhead();  // what follows an answer's key is not the shell's
-    if (next == Next::end && prompter.flush()) return 0;
-    return 1;
+    if (next == Next::failed || !prompter.flush()) return 1;
+    return next == Next::shortOfMemory ? kNoMemoryStatus : 0;
 }
 
 }  // namespace dialogue

@@ -79,8 +79,17 @@ template <class Matrix, class AskOrder, class Allocate, class AskEntry>
 [[nodiscard]] std::optional<float> guardedDeterminant(console::Prompter& prompter,
                                                       const Source& source);
 
-// failed: the input ended or the output could not be written, already reported.
-enum class Next { another, end, failed };
+// failed: the input ended or the output could not be written, already
+// reported. shortOfMemory: a matrix read from a script did not fit, said
+// already; the rest of the input is its entries, which are not to be read
+// as another matrix, so the run ends.
+enum class Next { another, end, failed, shortOfMemory };
+
+// The exit status of a run that ended short of memory (Next::shortOfMemory),
+// or, with --check, of one where an answer could not be checked: apart
+// from 0, 1 (input ended or output failed), 2 (command line) and 3 (a wrong
+// answer), so that a script can tell.
+inline constexpr int kNoMemoryStatus = 4;
 
 // "Calculate another(Y/N)?" until Y, y, N or n is pressed. Without a
 // terminal the program ends rather than asking forever.
@@ -100,7 +109,8 @@ using Calculation = std::function<Next(console::Prompter&, console::Terminal&)>;
 
 // A program's whole run: calculations on standard input and the terminal
 // until one does not ask for another. Returns the exit status: 0 when the
-// user declined another calculation, 1 when the input ended or the output failed.
+// user declined another calculation, 1 when the input ended or the output
+// failed, kNoMemoryStatus when a calculation ended the run short of memory.
 [[nodiscard]] int run(std::string_view program, const Calculation& calculate);
 
 }  // namespace dialogue

@@ -17,40 +17,36 @@
 #include "system/system.hpp"
 
 namespace dialogue {
-namespace {
 
-// Room for the entries still to be read. An entry within the read's limits
-// takes a few kilobytes, its reading included; room for the largest is made
-// sure of before each entry (exact/estimate.hpp says why), counted down from
-// what the calculation may use.
-class EntryRoom {
-public:
-    explicit EntryRoom(std::size_t memoryBound) noexcept
-        : left_(exact::roomInMemory(memoryBound)) {}
+EntryRoom::EntryRoom(std::size_t memoryBound, std::size_t held) noexcept
+    : left_(exact::roomInMemory(memoryBound)) {
+    left_ -= std::min(left_, held);
+}
 
-    [[nodiscard]] bool forNext() const noexcept { return left_ >= kEntryBytes; }
-    void took(const exact::Rational& q) noexcept {
-        const std::size_t bytes =
-            exact::integerBytes(exact::log2Magnitude(exact::numeratorOf(q))) +
-            exact::integerBytes(exact::log2Magnitude(exact::denominatorOf(q)));
-        left_ -= std::min(left_, bytes);
-    }
-
-private:
-    static constexpr std::size_t kEntryBytes = std::size_t{64} << 10;
-    std::size_t left_;
-};
-
-}  // namespace
+// The limbs of q's numerator and of a denominator other than 1: the rest,
+// the rational itself and a denominator's first limb, is counted in `held`.
+void EntryRoom::took(const exact::Rational& q) noexcept {
+    const auto limbs = [](const exact::Integer& x) {
+        return exact::integerBytes(exact::log2Magnitude(x)) - sizeof(exact::Integer);
+    };
+    const exact::Integer& den = exact::denominatorOf(q);
+    const std::size_t bytes = limbs(exact::numeratorOf(q)) + (den == 1 ? 0 : limbs(den));
+    left_ -= std::min(left_, bytes);
+}
 
 ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound,
-                            const OrderFloor& floor) {
+                            const OrderFloor& floor, bool orderAgain) {
     ExactSource source;
-    EntryRoom room{memoryBound};
+    std::optional<EntryRoom> room;
     int order = 0;
     auto read = readMatrix<exact::Matrix>(
         prompter,
-        [&](const std::string& prompt) { return prompter.ask(prompt, &console::scanOrder); },
+        // After a refusal from a script the next words are the refused
+        // matrix's entries, never an order: the reading ends there.
+        [&](const std::string& prompt) -> std::optional<int> {
+            if (source.noMemory) return std::nullopt;
+            return prompter.ask(prompt, &console::scanOrder);
+        },
         [&](int typed) -> std::optional<exact::Matrix> {
             order = typed;
             if (typed < floor.least) {
@@ -58,22 +54,33 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
                                 floor.line + " of a matrix of order " + std::to_string(typed));
                 return std::nullopt;
             }
-            return guarded(
+            auto matrix = guarded(
                 [&] {
                     return exact::Matrix{typed, memoryBound};
                 },
-                [&] { reportNoMatrix(prompter, typed); });
+                [&] {
+                    reportNoMatrix(prompter, typed);
+                    source.noMemory = !orderAgain;
+                });
+            if (matrix) room.emplace(memoryBound, exact::matrixBytes(typed));
+            return matrix;
         },
-        // When the entries' room runs out, the calculation ends with the message.
+        // When the entries' room runs out, or an entry's number cannot be
+        // had all the same, the calculation ends with the message.
         [&](const std::string& prompt) -> std::optional<exact::Rational> {
-            if (!room.forNext()) {
+            const auto noRoom = [&] {
                 source.noMemory = true;
                 reportNoMatrix(prompter, order);
+            };
+            if (!room->forNext()) {
+                noRoom();
                 return std::nullopt;
             }
-            auto entry = prompter.ask(prompt, &console::scanRational);
-            if (entry) room.took(*entry);
-            return entry;
+            auto entry =
+                guarded([&] { return prompter.ask(prompt, &console::scanRational); }, noRoom);
+            if (!entry || !*entry) return std::nullopt;
+            room->took(**entry);
+            return std::move(*entry);
         });
     if (read) source.matrix = std::move(read->first);
     return source;
@@ -118,13 +125,16 @@ Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
 Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& terminal,
                             std::string_view echoEnd, const ExactAskingAnswer& answer,
                             std::size_t width, const OrderFloor& floor) {
-    const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
-    auto source = readExactSource(prompter, memoryBound, floor);
+    const bool fromTerminal = terminal.isStandardInput();
+    auto source = readExactSource(prompter, sys::memoryBound(), floor, fromTerminal);
     if (!source.matrix) {
         if (!source.noMemory) return Next::failed;
-        return askAnotherAfterTypedLines(terminal, prompter);
+        return afterNoMatrix(terminal, prompter, fromTerminal);
     }
     const exact::Matrix& m = *source.matrix;
+    // Read again now that the matrix is held: what its entries took is no
+    // longer there to be claimed.
+    const std::size_t memoryBound = sys::memoryBound();
     try {
         if (showExactRows(prompter, "\nSource matrix:\n", m, echoEnd, memoryBound, width) &&
             !answer(m, memoryBound))
@@ -134,6 +144,10 @@ Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& term
     }
     source.matrix.reset();
     return askAnotherAfterTypedLines(terminal, prompter);
+}
+
+Next afterNoMatrix(console::Terminal& terminal, console::Prompter& prompter, bool fromTerminal) {
+    return fromTerminal ? askAnotherAfterTypedLines(terminal, prompter) : Next::shortOfMemory;
 }
 
 void printExactDeterminant(const exact::Rational& d) {

@@ -34,12 +34,38 @@ struct OrderFloor {
     std::string line;  // "row 5", for the message
 };
 
+// Room for the numbers still to be read of a matrix (or of the answers to
+// a check of it): what the calculation may use less `held`, the bytes of
+// the matrices that take them (exact::matrixBytes), counted down entry by
+// entry. An entry within the read's limits takes a few kilobytes, its
+// reading included; room for the largest is made sure of before each one
+// (exact/estimate.hpp says why).
+class EntryRoom {
+public:
+    EntryRoom(std::size_t memoryBound, std::size_t held) noexcept;
+    [[nodiscard]] bool forNext() const noexcept { return left_ >= kEntryBytes; }
+    void took(const exact::Rational& q) noexcept;
+
+private:
+    static constexpr std::size_t kEntryBytes = std::size_t{64} << 10;
+    std::size_t left_;
+};
+
 // Asks the order until it is a whole number of at least 1 (and of
 // floor.least, else it says which line is beyond it and asks again) and a
 // matrix of it can be held, then every entry row by row with the exact
-// read, each entry one word taken whole.
+// read, each entry one word taken whole. An order whose matrix cannot be
+// held is asked again only when `orderAgain` (a person at the terminal);
+// otherwise the reading ends there with noMemory.
 [[nodiscard]] ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound,
-                                          const OrderFloor& floor = {});
+                                          const OrderFloor& floor, bool orderAgain);
+
+// Where a calculation goes once its matrix did not fit (noMemory): to the
+// closing question when the person types at the terminal, else the run
+// ends (Next::shortOfMemory), since what follows in a script is the
+// refused matrix's entries.
+[[nodiscard]] Next afterNoMatrix(console::Terminal& terminal, console::Prompter& prompter,
+                                 bool fromTerminal);
 
 // The heading and the rows of m (in groups of columns when wider than
 // `width`, 0 for no limit), then `after`; false, after the message for this
@@ -55,10 +81,11 @@ struct OrderFloor {
                                                                      const exact::Matrix& m,
                                                                      std::size_t memoryBound);
 
-// One exact calculation: the memory bound read once, the matrix read and
+// One exact calculation: the memory bound read, the matrix read and
 // echoed under "Source matrix:" (its rows followed by `echoEnd`), then
-// `answer` for it; the message in place of whatever runs short of memory on
-// the way, and the closing question.
+// `answer` for it with the bound read again; the message in place of
+// whatever runs short of memory on the way, and the closing question (or
+// the end of the run, as afterNoMatrix says, when the matrix did not fit).
 // The echo is laid out to `width` (0: no limit), and the order read holds to `floor`.
 using ExactAnswer = std::function<void(const exact::Matrix& m, std::size_t memoryBound)>;
 [[nodiscard]] Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,

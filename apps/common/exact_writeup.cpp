@@ -130,20 +130,24 @@ void WriteupRun::layChecked(const exact::Matrix& m, const exact::Answers& answer
     present::writeResults(doc_, worked.result, wanted_);
     if (work) {
         const exact::Replay replayed = exact::replay(m, *work, answers);
-        anyWrong_ = anyWrong_ || replayed.anyWrong();
+        tally_.anyWrong = tally_.anyWrong || replayed.anyWrong();
         present::writeReplay(doc_, replayed, answers);
     }
     const exact::Check check = exact::check(worked, answers, context.sarrus, work.has_value());
-    anyWrong_ = anyWrong_ || check.anyWrong();
     present::writeCheck(doc_, check, worked, context);
+    ++tally_.verdicts;
+    tally_.anyWrong = tally_.anyWrong || check.anyWrong();
 }
 
 Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& terminal) {
     prompter.keepPromptsApart();
-    const std::size_t memoryBound = sys::memoryBound();  // once for the whole calculation
-    auto source = readExactSource(prompter, memoryBound, floor_);
-    if (!source.matrix)
-        return source.noMemory ? askAnotherAfterTypedLines(terminal, prompter) : Next::failed;
+    const bool fromTerminal = terminal.isStandardInput();
+    auto source = readExactSource(prompter, sys::memoryBound(), floor_, fromTerminal);
+    if (!source.matrix) {
+        if (!source.noMemory) return Next::failed;
+        tally_.unchecked = tally_.unchecked || check_;
+        return afterNoMatrix(terminal, prompter, fromTerminal);
+    }
     // Asked as in the text, the prompts apart from the document; nothing
     // half-read is judged.
     std::optional<exact::WrittenWork> work;
@@ -153,11 +157,19 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
     }
     std::optional<exact::Answers> answers;
     if (check_) {
-        answers = askAnswers(prompter, source.matrix->order(), wanted_);
-        if (!answers) return Next::failed;
+        auto asked = askAnswers(prompter, *source.matrix, wanted_, sys::memoryBound());
+        if (asked.ended) return Next::failed;
+        if (!asked.answers) {
+            tally_.unchecked = true;
+            return afterNoMatrix(terminal, prompter, fromTerminal);
+        }
+        answers = std::move(asked.answers);
     }
+    // Read again now that the matrix and the answers are held.
+    const std::size_t memoryBound = sys::memoryBound();
     if (!prompter.flush()) return Next::failed;  // a closed pipe ends it before the work
     if (sections_ == 0) write(std::string{present::writeupPreamble(format_)});
+    const int before = tally_.verdicts;
     try {
         if (answers)
             layChecked(*source.matrix, *answers, work, memoryBound, prompter);
@@ -166,6 +178,7 @@ Next WriteupRun::calculate(console::Prompter& prompter, console::Terminal& termi
     } catch (const std::bad_alloc&) {
         reportNoMemory(prompter, source.matrix->order());
     }
+    tally_.unchecked = tally_.unchecked || (answers && tally_.verdicts == before);
     // What was laid out before memory ran short still goes out: the section's
     // heading and matrix at least.
     write(doc_.take());
@@ -179,7 +192,7 @@ int runWriteup(std::string_view program, const options::Options& chosen, exact::
         dialogue::run(program, [&run](console::Prompter& prompter, console::Terminal& terminal) {
             return run.calculate(prompter, terminal);
         });
-    return checkedStatus(status, run.anyWrong());
+    return checkedStatus(status, run.tally());
 }
 
 }  // namespace dialogue

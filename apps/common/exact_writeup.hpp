@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "apps/common/check_dialogue.hpp"
 #include "apps/common/dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
@@ -31,8 +32,8 @@ public:
     // written to standard output; then the closing question.
     [[nodiscard]] Next calculate(console::Prompter& prompter, console::Terminal& terminal);
 
-    // Whether an answer checked so far was wrong.
-    [[nodiscard]] bool anyWrong() const noexcept { return anyWrong_; }
+    // What the checks so far came to.
+    [[nodiscard]] const CheckTally& tally() const noexcept { return tally_; }
 
 private:
     void lay(const exact::Matrix& m, std::size_t memoryBound, console::Prompter& prompter);
@@ -50,7 +51,7 @@ private:
     exact::Wanted wanted_;
     OrderFloor floor_;
     int sections_ = 0;
-    bool anyWrong_ = false;
+    CheckTally tally_;
 };
 
 // A program's whole run as a write-up, as the options say: dialogue::run

@@ -110,7 +110,8 @@ void printHelp(const Usage& usage) {
         "$$ blocks for KaTeX or MathJax. The man page shows how to compile it.\n"
         "\n"
         "Exit status: 0; 1 when the input ended or the output failed; 2 for a\n"
-        "command line that cannot be obeyed; 3 when --check found a wrong answer.\n",
+        "command line that cannot be obeyed; 3 when --check found a wrong answer;\n"
+        "4 when memory ran short: a matrix from a script, or a check not made.\n",
         static_cast<int>(usage.program.size()), usage.program.data(),
         static_cast<int>(usage.summary.size()), usage.summary.data(),
         static_cast<int>(usage.program.size()), usage.program.data(),

@@ -12,9 +12,11 @@
 #include "apps/common/options.hpp"
 #include "apps/common/replay_dialogue.hpp"
 #include "console/output_width.hpp"
+#include "exact/number.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -64,14 +66,17 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 // column operations come first, and their replay before the check.
 bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
                       const std::optional<dialogue::Working>& steps, std::size_t width, bool rows,
-                      bool& anyWrong) {
+                      dialogue::CheckTally& tally) {
     std::optional<exact::WrittenWork> work;
     if (rows && !(work = dialogue::askWork(prompter, m.order(), false))) return false;
-    const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::determinant);
-    if (!answers || !prompter.flush()) return false;
-    if (work) dialogue::showReplay(m, *work, *answers, width, anyWrong);
-    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::determinant, *answers,
-                                            steps, memoryBound, width, work.has_value(), anyWrong);
+    const auto asked = dialogue::askAnswers(prompter, m, exact::Wanted::determinant, memoryBound);
+    if (asked.ended || !prompter.flush()) return false;
+    if (!asked.answers) return true;  // said already; no verdict, which the tally tells
+    if (work) dialogue::showReplay(m, *work, *asked.answers, width, tally.anyWrong);
+    // Read again now that the answers are held too.
+    const auto worked =
+        dialogue::showCheck(prompter, m, exact::Wanted::determinant, *asked.answers, steps,
+                            sys::memoryBound(), width, work.has_value(), tally);
     if (worked) dialogue::printExactDeterminant(worked->result.determinant);
     return true;
 }
@@ -79,6 +84,7 @@ bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::
 }  // namespace
 
 int main(int argc, char** argv) {
+    exact::throwWhenMemoryRunsOut();
     const options::Parsed parsed =
         options::parse({.program = "determ",
                         .summary = "Reads a square matrix and prints its determinant.",
@@ -90,21 +96,24 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     if (parsed.options.check) {
-        bool anyWrong = false;
+        dialogue::CheckTally tally;
         const options::Options& chosen = parsed.options;
         const int status = dialogue::run("determ", [&](auto& prompter, auto& terminal) {
             terminal.clearScreen();
             const std::size_t width = chosen.width.value_or(console::outputWidth());
             const auto steps = dialogue::workingOf(chosen, width);
-            return dialogue::calculateExactlyAsking(
+            const int before = tally.verdicts;
+            const dialogue::Next next = dialogue::calculateExactlyAsking(
                 prompter, terminal, {},
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
                     return checkExactAnswer(prompter, m, memoryBound, steps, width,
-                                            chosen.checkRows, anyWrong);
+                                            chosen.checkRows, tally);
                 },
                 width, dialogue::orderFloorOf(chosen));
+            tally.unchecked = tally.unchecked || tally.verdicts == before;
+            return next;
         });
-        return dialogue::checkedStatus(status, anyWrong);
+        return dialogue::checkedStatus(status, tally);
     }
     return dialogue::run("determ", [&chosen = parsed.options](auto& prompter, auto& terminal) {
         return calculateExact(prompter, terminal, chosen);

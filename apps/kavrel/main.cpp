@@ -17,10 +17,12 @@
 #include "apps/common/replay_dialogue.hpp"
 #include "console/output_width.hpp"
 #include "exact/estimate.hpp"
+#include "exact/number.hpp"
 #include "matrix/inverse.hpp"
 #include "present/determinant_line.hpp"
 #include "present/exact_cells.hpp"
 #include "present/print_matrix.hpp"
+#include "system/system.hpp"
 
 namespace {
 
@@ -149,14 +151,17 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 // the check.
 bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
                        const std::optional<dialogue::Working>& steps, std::size_t width, bool rows,
-                       bool& anyWrong) {
+                       dialogue::CheckTally& tally) {
     std::optional<exact::WrittenWork> work;
     if (rows && !(work = dialogue::askWork(prompter, m.order(), true))) return false;
-    const auto answers = dialogue::askAnswers(prompter, m.order(), exact::Wanted::inverse);
-    if (!answers || !prompter.flush()) return false;
-    if (work) dialogue::showReplay(m, *work, *answers, width, anyWrong);
-    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *answers, steps,
-                                            memoryBound, width, work.has_value(), anyWrong);
+    const auto asked = dialogue::askAnswers(prompter, m, exact::Wanted::inverse, memoryBound);
+    if (asked.ended || !prompter.flush()) return false;
+    if (!asked.answers) return true;  // said already; no verdict, which the tally tells
+    if (work) dialogue::showReplay(m, *work, *asked.answers, width, tally.anyWrong);
+    // Read again now that the answers are held too.
+    memoryBound = sys::memoryBound();
+    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *asked.answers,
+                                            steps, memoryBound, width, work.has_value(), tally);
     if (!worked) return true;
     dialogue::printExactDeterminant(worked->result.determinant);
     if (worked->result.inverse)
@@ -167,6 +172,7 @@ bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std:
 }  // namespace
 
 int main(int argc, char** argv) {
+    exact::throwWhenMemoryRunsOut();
     const options::Parsed parsed = options::parse(
         {.program = "kavrel",
          .summary = "Reads a square matrix and prints its determinant, adjugate and inverse.",
@@ -178,20 +184,23 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
     if (parsed.options.check) {
-        bool anyWrong = false;
+        dialogue::CheckTally tally;
         const options::Options& chosen = parsed.options;
         const int status = dialogue::run("kavrel", [&](auto& prompter, auto& terminal) {
             const std::size_t width = chosen.width.value_or(console::outputWidth());
             const auto steps = dialogue::workingOf(chosen, width);
-            return dialogue::calculateExactlyAsking(
+            const int before = tally.verdicts;
+            const dialogue::Next next = dialogue::calculateExactlyAsking(
                 prompter, terminal, "\n",
                 [&](const exact::Matrix& m, std::size_t memoryBound) {
                     return checkExactAnswers(prompter, m, memoryBound, steps, width,
-                                             chosen.checkRows, anyWrong);
+                                             chosen.checkRows, tally);
                 },
                 width, dialogue::orderFloorOf(chosen));
+            tally.unchecked = tally.unchecked || tally.verdicts == before;
+            return next;
         });
-        return dialogue::checkedStatus(status, anyWrong);
+        return dialogue::checkedStatus(status, tally);
     }
     return dialogue::run("kavrel", [&chosen = parsed.options](auto& prompter, auto& terminal) {
         return calculateExact(prompter, terminal, chosen);

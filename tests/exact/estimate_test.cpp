@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "exact/matrix.hpp"
+#include "exact/modular.hpp"
 #include "present/exact_cells.hpp"
 #include "progress/progress.hpp"
 #include "tests/support/exact_support.hpp"
@@ -129,7 +131,7 @@ TEST(Footprint, HoldsTheResultsAndTheDeterminantTakesLess) {
 }
 
 TEST(Footprint, GrowsWithTheOrderAndWithTheEntries) {
-    Footprint last{0, 0};
+    Footprint last{};
     for (int n = 1; n <= 40; ++n) {
         const Footprint f = footprint(hilbert(n));
         EXPECT_GT(f.determinant, last.determinant) << "order " << n;
@@ -138,7 +140,7 @@ TEST(Footprint, GrowsWithTheOrderAndWithTheEntries) {
     }
     std::mt19937 random(5);
     const Matrix m = randomMatrix(10, random, 4);
-    last = {0, 0};
+    last = {};
     for (const unsigned k : {0U, 10U, 100U, 1000U}) {
         const Footprint f = footprint(scaled(m, k));
         EXPECT_GT(f.determinant, last.determinant) << "times 10^" << k;
@@ -236,6 +238,62 @@ TEST(ExactProgress, SharesFollowTheCellsAndTheSizeOfTheirNumbers) {
         for (std::size_t k = 0; k < r.shares.size(); ++k)
             EXPECT_DOUBLE_EQ(r.shares[k], row.shares[k]) << row.name << " share " << k;
     }
+}
+
+// Threads only speed the work: a bound that holds fewer takes fewer, each
+// helper with its stack and arena, and one that holds not even the
+// caller's thread takes none. Rows at the edges: exactly enough, a byte short.
+TEST(ThreadsThatFit, TakesAsManyAsTheBoundHolds) {
+    const std::size_t bound = std::size_t{1} << 30, room = roomInMemory(bound);
+    const std::size_t helper = helperThreadBytes(), scratch = std::size_t{1} << 20;
+    struct Case {
+        const char* name;
+        std::size_t shared;
+        unsigned wanted;
+        unsigned threads;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the caller's alone, exactly", room - scratch, 8, 1},
+             {"not even the caller's", room - scratch + 1, 8, 0},
+             {"two, exactly", room - 2 * scratch - helper, 8, 2},
+             {"two a byte short", room - 2 * scratch - helper + 1, 8, 1},
+             {"no more than wanted", 0, 3, 3},
+             {"one wanted", 0, 1, 1},
+         }) {
+        EXPECT_EQ(threadsThatFit(c.shared, scratch, c.wanted, bound), c.threads) << c.name;
+    }
+    EXPECT_EQ(threadsThatFit(std::numeric_limits<std::size_t>::max(), 0, 2, bound), 0U);
+    EXPECT_EQ(threadsThatFit(0, std::numeric_limits<std::size_t>::max(), 2, bound), 0U);
+}
+
+// The least bound under which the multimodular determinant of m answers
+// on `threads` threads, by bisection: it declines below it before any work.
+std::size_t leastBound(const Matrix& m, unsigned threads) {
+    std::size_t low = 0, high = std::size_t{1} << 30;
+    while (high - low > (std::size_t{1} << 10)) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (modularDeterminant(m, {.memoryBound = mid, .threads = threads}))
+            high = mid;
+        else
+            low = mid;
+    }
+    return high;
+}
+
+// A bound that holds the work on one thread holds it however many threads
+// are asked for: they are fewer then, never a refusal, and the answer is
+// the same. Order 120 is past the work where helpers start.
+TEST(ThreadsThatFit, ABoundForOneThreadAnswersWhenMoreAreAsked) {
+    std::mt19937 random(36);
+    const Matrix m = randomMatrix(120, random, 1);
+    const std::size_t one = leastBound(m, 1);
+    const auto alone = modularDeterminant(m, {.memoryBound = one, .threads = 1});
+    ASSERT_TRUE(alone);
+    const auto asked = modularDeterminant(m, {.memoryBound = one, .threads = 4});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(text(*asked), text(*alone));
+    EXPECT_EQ(text(*alone), text(bareissDeterminant(m, {})));
+    EXPECT_EQ(leastBound(m, 4), one);
 }
 
 }  // namespace
