@@ -117,8 +117,14 @@ Matrix shiftedBy(const Matrix& a, const Rational& value) {
 }
 
 Eigen eigenOf(const Matrix& a, const Options& options) {
-    Eigen e{.shifted = minusVariableOnDiagonal(a), .characteristic = {}, .roots = {}, .spaces = {}};
-    e.characteristic = determinantByInterpolation(e.shifted, options);
+    return eigenWith(a, characteristicPolynomial(a, options));
+}
+
+Eigen eigenWith(const Matrix& a, Polynomial characteristic) {
+    Eigen e{.shifted = minusVariableOnDiagonal(a),
+            .characteristic = std::move(characteristic),
+            .roots = {},
+            .spaces = {}};
     e.roots = rootsOf(e.characteristic);
     for (const RationalRoot& root : e.roots.rational) {
         Reduction reduction = reducedRowForm(shiftedBy(a, root.value));

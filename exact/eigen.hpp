@@ -50,6 +50,8 @@ struct Eigen {
 
 // Everything above for a, of order 1 at least; throws std::bad_alloc as determinant() does.
 [[nodiscard]] Eigen eigenOf(const Matrix& a, const Options& options = {});
+// The same from the characteristic polynomial already worked out (by the working shown).
+[[nodiscard]] Eigen eigenWith(const Matrix& a, Polynomial characteristic);
 
 // a - value·I.
 [[nodiscard]] Matrix shiftedBy(const Matrix& a, const Rational& value);

@@ -15,23 +15,6 @@ std::string rowName(int i) {
     return name;
 }
 
-// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
-std::string operationText(const RowOperation& op) {
-    const std::string target = rowName(op.row) + " <- ";
-    switch (op.kind) {
-        case RowOperation::Kind::swap:
-            return rowName(op.row) + " <-> " + rowName(op.other);
-        case RowOperation::Kind::scale:
-            return target + factorText(op.factor) + "*" + rowName(op.row);
-        case RowOperation::Kind::subtract:
-            break;
-    }
-    const bool add = op.factor < 0;
-    const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
-    const std::string times = amount == 1 ? "" : factorText(amount) + "*";
-    return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
-}
-
 // Indented under the operations; groups of columns when it is too wide.
 void appendBlock(std::string& out, const exact::Block& b, int split, std::size_t width) {
     for (const std::string& row : blockRows(b, split, width > 4 ? width - 4 : width))
@@ -51,7 +34,7 @@ void appendColumn(std::string& out, const exact::PivotColumn& column, const RowS
                            (steps.gaussJordan ? " and there is no inverse." : "."),
                        2, width);
     }
-    for (const RowOperation& op : column.operations) out += "    " + operationText(op) + "\n";
+    for (const RowOperation& op : column.operations) out += "    " + rowOperationText(op) + "\n";
     if (column.after) appendBlock(out, *column.after, steps.gaussJordan ? steps.order : 0, width);
 }
 
@@ -94,6 +77,23 @@ int linesAt(int n, bool gaussJordan) {
 }
 
 }  // namespace
+
+// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
+std::string rowOperationText(const exact::RowOperation& op) {
+    const std::string target = rowName(op.row) + " <- ";
+    switch (op.kind) {
+        case exact::RowOperation::Kind::swap:
+            return rowName(op.row) + " <-> " + rowName(op.other);
+        case exact::RowOperation::Kind::scale:
+            return target + factorText(op.factor) + "*" + rowName(op.row);
+        case exact::RowOperation::Kind::subtract:
+            break;
+    }
+    const bool add = op.factor < 0;
+    const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
+    const std::string times = amount == 1 ? "" : factorText(amount) + "*";
+    return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
+}
 
 std::string rowStepsText(const RowSteps& steps, std::size_t width) {
     const int n = steps.order;
