@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "exact/integer_polynomial.hpp"
+
 namespace exact {
 
 Polynomial::Polynomial(const Rational& constant) : c_{constant} {
@@ -102,15 +104,20 @@ Polynomial derivative(const Polynomial& p) {
     return Polynomial{std::move(c)};
 }
 
-Polynomial greatestCommonDivisor(Polynomial a, Polynomial b) {
-    while (!b.isZero()) {
-        Polynomial r = divide(a, b).remainder;
-        a = std::move(b);
-        b = std::move(r);
+// Euclid's algorithm in integers: each remainder is a multiple of the true
+// one, which changes the gcd only by a constant factor.
+Polynomial greatestCommonDivisor(const Polynomial& a, const Polynomial& b) {
+    IntegerPolynomial x = integerMultiple(a);
+    IntegerPolynomial y = integerMultiple(b);
+    while (!y.empty()) {
+        IntegerPolynomial r = positiveRemainder(std::move(x), y);
+        x = std::move(y);
+        y = std::move(r);
     }
-    if (a.isZero()) return a;
-    a *= Rational{1} / a.leading();
-    return a;
+    Polynomial g = polynomialOf(x);
+    if (g.isZero()) return g;
+    g *= Rational{1} / g.leading();
+    return g;
 }
 
 Polynomial squareFreePart(const Polynomial& p) {

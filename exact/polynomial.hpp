@@ -56,7 +56,7 @@ struct Division {
 [[nodiscard]] Polynomial divideExactly(const Polynomial& a, const Polynomial& b);
 [[nodiscard]] Polynomial derivative(const Polynomial& p);
 // The monic greatest common divisor; zero when both are zero.
-[[nodiscard]] Polynomial greatestCommonDivisor(Polynomial a, Polynomial b);
+[[nodiscard]] Polynomial greatestCommonDivisor(const Polynomial& a, const Polynomial& b);
 // The same roots as p, each once: p divided by gcd(p, p'), made monic.
 [[nodiscard]] Polynomial squareFreePart(const Polynomial& p);
 // p times the least positive rational that makes its coefficients coprime

@@ -1,34 +1,42 @@
 // Sturm sequences, the isolation of real roots by halving, and their ten proven digits.
 #include "exact/real_roots.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "exact/integer_polynomial.hpp"
+
 namespace exact {
 namespace {
 
-std::vector<Polynomial> sturmSequence(const Polynomial& p) {
-    std::vector<Polynomial> s{p, derivative(p)};
-    while (!s.back().isZero()) {
-        Polynomial next = -divide(s[s.size() - 2], s.back()).remainder;
+using Integers = IntegerPolynomial;
+
+int signOf(const Rational& q) {
+    return q < 0 ? -1 : (q > 0 ? 1 : 0);
+}
+
+// Each remainder a positive multiple of the true one, in integers: the
+// signs, which are all the sequence is read for, are the same.
+std::vector<Integers> sturmSequence(const Polynomial& p) {
+    std::vector<Integers> s{integerMultiple(p), integerMultiple(derivative(p))};
+    while (!s.back().empty()) {
+        Integers next = positiveRemainder(s[s.size() - 2], s.back());
+        for (Integer& x : next) x = -x;
         s.push_back(std::move(next));
     }
     s.pop_back();
     return s;
 }
 
-int signOf(const Rational& q) {
-    return q < 0 ? -1 : (q > 0 ? 1 : 0);
-}
-
 // Sign changes along the sequence at x, zeros skipped.
-int signChanges(const std::vector<Polynomial>& s, const Rational& x) {
+int signChanges(const std::vector<Integers>& s, const Rational& x) {
     int changes = 0;
     int last = 0;
-    for (const Polynomial& f : s) {
-        const int sign = signOf(f.at(x));
+    for (const Integers& f : s) {
+        const int sign = signAt(f, x);
         if (sign == 0) continue;
         if (last != 0 && sign != last) ++changes;
         last = sign;
@@ -36,14 +44,24 @@ int signChanges(const std::vector<Polynomial>& s, const Rational& x) {
     return changes;
 }
 
-Rational cauchyBound(const Polynomial& p) {
-    Rational most = 0;
-    for (int k = 0; k < p.degree(); ++k) {
-        Rational q = p.coefficient(k) / p.leading();
-        if (q < 0) q = -q;
-        if (q > most) most = q;
+// A power of two beyond every root: Fujiwara's bound 2·max |c(n-k)/c(n)|^(1/k),
+// from the numbers' sizes in doubles, then doubled for their rounding and
+// taken up to a power of two, so that every halving point is a short dyadic
+// rational. Far tighter than Cauchy's 1 + max |c(k)/c(n)|, which costs a
+// halving per bit of the largest coefficient.
+Rational rootBound(const Polynomial& p) {
+    const int n = p.degree();
+    const Rational& lead = p.leading();
+    const double leadSize = log2Magnitude(numeratorOf(lead)) - log2Magnitude(denominatorOf(lead));
+    double most = 0;  // log2 of the largest |c(n-k)/c(n)|^(1/k)
+    for (int k = 1; k <= n; ++k) {
+        const Rational c = p.coefficient(n - k);
+        if (isZero(c)) continue;
+        const double size = log2Magnitude(numeratorOf(c)) - log2Magnitude(denominatorOf(c));
+        most = std::max(most, (size - leadSize) / k);
     }
-    return most + 1;
+    const auto exponent = static_cast<unsigned>(std::ceil(most)) + 2;
+    return Rational{power(2, exponent)};
 }
 
 // A piece of the halving: (low, high] and the sign changes at its ends.
@@ -57,8 +75,8 @@ struct Piece {
 }  // namespace
 
 std::vector<RootInterval> isolateRealRoots(const Polynomial& p) {
-    const std::vector<Polynomial> s = sturmSequence(p);
-    const Rational bound = cauchyBound(p);
+    const std::vector<Integers> s = sturmSequence(p);
+    const Rational bound = rootBound(p);
     std::vector<Piece> pieces{{.low = -bound,
                                .high = bound,
                                .atLow = signChanges(s, -bound),
@@ -91,9 +109,10 @@ namespace {
 
 // With a root in (low, high], move low off any other root: a sign change
 // between the ends then marks the root, which plain bisection follows.
-void clearLowEnd(const Polynomial& p, RootInterval& root) {
-    const std::vector<Polynomial> s = sturmSequence(p);
-    while (isZero(p.at(root.low))) {
+void clearLowEnd(const Polynomial& p, const Integers& f, RootInterval& root) {
+    if (signAt(f, root.low) != 0) return;
+    const std::vector<Integers> s = sturmSequence(p);
+    while (signAt(f, root.low) == 0) {
         Rational middle = (root.low + root.high) / 2;
         if (signChanges(s, middle) - signChanges(s, root.high) == 1) {
             root.low = std::move(middle);
@@ -103,16 +122,15 @@ void clearLowEnd(const Polynomial& p, RootInterval& root) {
     }
 }
 
-}  // namespace
-
-RootInterval narrowRoot(const Polynomial& p, RootInterval root, const Rational& width) {
+RootInterval narrowIn(const Polynomial& p, const Integers& f, RootInterval root,
+                      const Rational& width) {
     if (root.low == root.high) return root;
-    if (isZero(p.at(root.high))) return {.low = root.high, .high = root.high};
-    clearLowEnd(p, root);
-    const int lowSign = signOf(p.at(root.low));
+    if (signAt(f, root.high) == 0) return {.low = root.high, .high = root.high};
+    clearLowEnd(p, f, root);
+    const int lowSign = signAt(f, root.low);
     while (root.high - root.low > width) {
         Rational middle = (root.low + root.high) / 2;
-        const int sign = signOf(p.at(middle));
+        const int sign = signAt(f, middle);
         if (sign == 0) return {.low = middle, .high = middle};
         if (sign == lowSign) {
             root.low = std::move(middle);
@@ -121,6 +139,12 @@ RootInterval narrowRoot(const Polynomial& p, RootInterval root, const Rational& 
         }
     }
     return root;
+}
+
+}  // namespace
+
+RootInterval narrowRoot(const Polynomial& p, RootInterval root, const Rational& width) {
+    return narrowIn(p, integerMultiple(p), std::move(root), width);
 }
 
 namespace {
@@ -167,6 +191,7 @@ std::optional<Decimal> sharedDigits(const RootInterval& root) {
 }  // namespace
 
 Decimal decimalOf(const Polynomial& p, RootInterval root) {
+    const Integers f = integerMultiple(p);
     for (;;) {
         if (auto decimal = sharedDigits(root)) {
             // 9.9999999996 rounds to ten ones' worth: one digit fewer at the next exponent.
@@ -178,7 +203,7 @@ Decimal decimalOf(const Polynomial& p, RootInterval root) {
         }
         if (isZero(root.low) && root.low == root.high)
             return {.digits = 0, .exponent = 0, .low = root.low, .high = root.high};
-        root = narrowRoot(p, root, (root.high - root.low) / 16);
+        root = narrowIn(p, f, root, (root.high - root.low) / 16);
     }
 }
 

@@ -3,7 +3,7 @@
 //
 // Sturm's theorem: for the sequence s0 = p, s1 = p', s(k+1) = -(s(k-1) mod
 // s(k)), the number of sign changes V(a) - V(b) is the number of distinct
-// roots in (a, b]. Every root lies within Cauchy's bound 1 + max |c(k)/c(n)|,
+// roots in (a, b]. Every root lies within Fujiwara's bound 2·max |c(n-k)/c(n)|^(1/k),
 // so halving that interval until each piece holds one root isolates them
 // all; the endpoints are rationals, so nothing is rounded on the way.
 #pragma once

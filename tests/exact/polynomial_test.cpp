@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/integer_polynomial.hpp"
 #include "exact/polynomial_matrix.hpp"
 #include "tests/support/exact_support.hpp"
 
@@ -104,6 +105,32 @@ TEST(PolynomialArithmetic, DivisionGivesQuotientAndSmallerRemainder) {
     }
 }
 
+// Sturm sequences read only signs: the integer remainder must be the true
+// remainder times a positive number, also when b's leading coefficient is
+// negative, and the integer sign must be the rational value's.
+TEST(IntegerPolynomial, RemaindersArePositiveMultiplesAndSignsAgree) {
+    std::mt19937 random(23);
+    for (int round = 0; round < 60; ++round) {
+        const Polynomial a = randomPolynomial(3 + round % 6, random);
+        Polynomial b = randomPolynomial(1 + round % 3, random);
+        if (b.degree() < 1) b = poly({1, -2});
+        const Polynomial r = divide(a, b).remainder;
+        const Polynomial integer =
+            polynomialOf(positiveRemainder(integerMultiple(a), integerMultiple(b)));
+        ASSERT_EQ(integer.isZero(), r.isZero());
+        if (r.isZero()) continue;
+        const Rational factor = r.leading() / integer.leading();
+        EXPECT_GT(factor, 0) << "round " << round;
+        Polynomial scaled = integer;
+        scaled *= factor;
+        EXPECT_EQ(scaled, r) << "round " << round;
+        for (const Rational& x : {ratio(-7, 3), Rational{0}, ratio(1, 8), Rational{5}}) {
+            const Rational value = a.at(x);
+            EXPECT_EQ(signAt(integerMultiple(a), x), value < 0 ? -1 : (value > 0 ? 1 : 0));
+        }
+    }
+}
+
 TEST(PolynomialArithmetic, KnownResults) {
     const Polynomial x = Polynomial::variable();
     EXPECT_EQ(poly({-1, 1}) * poly({1, 1}), poly({-1, 0, 1}));
@@ -115,7 +142,8 @@ TEST(PolynomialArithmetic, KnownResults) {
     EXPECT_EQ(greatestCommonDivisor(poly({2, -3, 0, 1}), poly({-3, 2, 1})), poly({-1, 1}));
     EXPECT_EQ(squareFreePart(poly({2, -3, 0, 1})), poly({-2, 1, 1}));
     // x/2 - 1/3 has the primitive part 3x - 2; a negative leading one is turned.
-    EXPECT_EQ(primitivePart(Polynomial{{ratio(-1, 3), ratio(1, 2)}}), poly({-2, 3}));
+    EXPECT_EQ(primitivePart(Polynomial{std::vector<Rational>{ratio(-1, 3), ratio(1, 2)}}),
+              poly({-2, 3}));
     EXPECT_EQ(primitivePart(poly({4, -6})), poly({-2, 3}));
 }
 
