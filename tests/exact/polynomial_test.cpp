@@ -10,6 +10,7 @@
 
 #include "exact/integer_polynomial.hpp"
 #include "exact/polynomial_matrix.hpp"
+#include "exact/polynomial_steps.hpp"
 #include "tests/support/exact_support.hpp"
 
 namespace exact {
@@ -51,6 +52,34 @@ TEST(PolynomialDeterminant, CofactorsAndInterpolationAgreeOnRandomMatrices) {
                     << "order " << n << ", degree " << degree;
                 EXPECT_LE(byCofactors.degree(), determinantDegreeBound(m));
             }
+        }
+    }
+}
+
+// The working's own arithmetic: every 2x2 rule's products multiply out its
+// minor's entries, each cofactor is its sign times the minor's value, and
+// the expansion reaches the determinant the interpolation finds, at every
+// level of detail (full up to 4, values to 7, none beyond).
+TEST(PolynomialSteps, TheWorkingReachesTheDeterminant) {
+    std::mt19937 random(41);
+    for (int n = 1; n <= 8; ++n) {
+        const PolynomialMatrix m = randomPolynomialMatrix(n, 1, random);
+        const PolynomialSteps steps = polynomialCofactorSteps(m);
+        EXPECT_EQ(steps.determinant, determinantByInterpolation(m)) << "order " << n;
+        Polynomial sum;
+        for (const PolynomialCofactor& c : steps.cofactors) {
+            Polynomial minor = determinantByCofactors(c.minor);
+            EXPECT_EQ(c.value, c.negative ? -minor : minor) << "order " << n;
+            if (c.rule) {
+                EXPECT_EQ(c.rule->diagonal, c.minor(1, 1) * c.minor(2, 2));
+                EXPECT_EQ(c.rule->antidiagonal, c.minor(1, 2) * c.minor(2, 1));
+            }
+            for (const PolynomialTerm& t : c.terms)
+                EXPECT_EQ(t.minorValue, determinantByCofactors(t.minor));
+            sum += m(1, c.column) * c.value;
+        }
+        if (n <= kCofactorStepsOrder) {
+            EXPECT_EQ(sum, steps.determinant) << "order " << n;
         }
     }
 }
