@@ -110,6 +110,23 @@ int linesAt(int n, bool gaussJordan) {
 
 }  // namespace
 
+// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
+std::string rowOperationText(const exact::RowOperation& op) {
+    const std::string target = rowName(op.row) + " <- ";
+    switch (op.kind) {
+        case exact::RowOperation::Kind::swap:
+            return rowName(op.row) + " <-> " + rowName(op.other);
+        case exact::RowOperation::Kind::scale:
+            return target + factorText(op.factor) + "*" + rowName(op.row);
+        case exact::RowOperation::Kind::subtract:
+            break;
+    }
+    const bool add = op.factor < 0;
+    const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
+    const std::string times = amount == 1 ? "" : factorText(amount) + "*";
+    return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
+}
+
 std::string rowStepsText(const RowSteps& steps, std::size_t width) {
     const int n = steps.order;
     if (n < 1) return {};

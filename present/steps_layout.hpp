@@ -16,6 +16,10 @@ namespace present {
 // as it is meant.
 [[nodiscard]] std::string factorText(const exact::Rational& q);
 
+// One row operation as a student names it: "R1 <-> R3", "R2 <- (-1/2)*R2",
+// "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
+[[nodiscard]] std::string rowOperationText(const exact::RowOperation& op);
+
 // The rows of a block, each cell in lowest terms right-aligned in its
 // column, as wide as the column's widest cell, after two blanks; with
 // `split` above 0 a bar follows that many columns. A block wider than

@@ -21,7 +21,7 @@ namespace {
 constexpr int kUsageStatus = 2;
 
 // ':' after '+': a long option without its required argument comes back as ':'.
-constexpr char kShortOptions[] = "+:cehsV";
+constexpr char kShortOptions[] = "+:cehsVE";
 // The long options without a short letter.
 constexpr int kAlong = 256;
 constexpr int kWidth = 257;
@@ -36,6 +36,7 @@ constexpr option kLongOptions[] = {{"exact", no_argument, nullptr, 'e'},
                                    {"check", optional_argument, nullptr, 'c'},
                                    {"format", required_argument, nullptr, 'f'},
                                    {"along", required_argument, nullptr, kAlong},
+                                   {"eigen", no_argument, nullptr, 'E'},
                                    {"width", required_argument, nullptr, kWidth},
                                    {"help", no_argument, nullptr, 'h'},
                                    {"version", no_argument, nullptr, 'V'},
@@ -73,6 +74,11 @@ void printHelp(const Usage& usage) {
         "      --along=LINE\n"
         "                 expand the determinant along LINE, row1 (the default),\n"
         "                 row2, ..., column1, column2, ... (implies --steps)\n"
+        "  -E, --eigen    the characteristic polynomial det(A - λI), the\n"
+        "                 eigenvalues exactly with their multiplicities and a\n"
+        "                 basis of eigenvectors for each rational one (implies\n"
+        "                 --exact; with --steps, the cofactor working of\n"
+        "                 det(A - λI) and each row reduction)\n"
         "      --width=N  break the working and the exact results into lines of\n"
         "                 at most N columns (0: never); the terminal's width, or\n"
         "                 COLUMNS, or 80 without this option\n"
@@ -278,8 +284,22 @@ int refuseOperand(const Usage& usage, char* const* argv, int at) {
     return refuse(usage);
 }
 
+// The option --eigen does not take, or nothing: its working is by
+// cofactors along row 1, and the check and the write-ups do not cover it.
+const char* notWithEigen(const Options& options) {
+    if (!options.eigen) return nullptr;
+    if (options.check) return "--check";
+    if (options.format != Format::text) return "--format";
+    if (options.along) return "--along";
+    if (options.steps == StepsMethod::rows) return "--steps=rows";
+    if (options.steps == StepsMethod::sarrus) return "--steps=sarrus";
+    return nullptr;
+}
+
 // Why the options cannot all be honoured together, or nothing.
-std::optional<std::string_view> conflictOf(const Options& o) {
+std::optional<std::string> conflictOf(const Options& o) {
+    if (const char* other = notWithEigen(o))
+        return std::string{"option '--eigen' cannot be combined with '"} + other + "'";
     if (o.along && o.steps == StepsMethod::rows)
         return "option '--along' is for the working by cofactors, not rows";
     if (o.along && o.steps == StepsMethod::sarrus)
@@ -341,6 +361,9 @@ Parsed parse(const Usage& usage, int argc, char** argv) {
             case kAlong:
                 parsed.options.along = alongOf(optarg, usage.program);
                 if (!parsed.options.along) return {parsed.options, refuse(usage)};
+                break;
+            case 'E':
+                parsed.options.eigen = parsed.options.exact = true;
                 break;
             case kWidth:
                 parsed.options.width = widthOf(optarg, usage.program);

@@ -1,5 +1,5 @@
 // The command line of both programs: --help, --version, --exact, --steps, --along, --width,
-// --check and --format, parsed with getopt_long.
+// --check, --format and --eigen, parsed with getopt_long.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +39,8 @@ struct Options {
     // the matrices after them, and replay them; implies check.
     bool checkRows = false;
     Format format = Format::text;  // latex and markdown imply exact
+    // det(A - λI), the eigenvalues and the eigenvectors; implies exact.
+    bool eigen = false;
 };
 
 // What the command line asks for: a dialogue with these options, or an

@@ -6,6 +6,7 @@
 
 #include "apps/common/check_dialogue.hpp"
 #include "apps/common/dialogue.hpp"
+#include "apps/common/eigen_dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/exact_writeup.hpp"
@@ -95,6 +96,12 @@ int main(int argc, char** argv) {
         return dialogue::runWriteup("determ", parsed.options, exact::Wanted::determinant);
     }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
+    if (parsed.options.eigen) {
+        return dialogue::run("determ", [&chosen = parsed.options](auto& prompter, auto& terminal) {
+            terminal.clearScreen();
+            return dialogue::calculateEigen(prompter, terminal, chosen);
+        });
+    }
     if (parsed.options.check) {
         dialogue::CheckTally tally;
         const options::Options& chosen = parsed.options;

@@ -9,6 +9,7 @@
 
 #include "apps/common/check_dialogue.hpp"
 #include "apps/common/dialogue.hpp"
+#include "apps/common/eigen_dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/exact_writeup.hpp"
@@ -183,6 +184,11 @@ int main(int argc, char** argv) {
         return dialogue::runWriteup("kavrel", parsed.options, exact::Wanted::inverse);
     }
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
+    if (parsed.options.eigen) {
+        return dialogue::run("kavrel", [&chosen = parsed.options](auto& prompter, auto& terminal) {
+            return dialogue::calculateEigen(prompter, terminal, chosen);
+        });
+    }
     if (parsed.options.check) {
         dialogue::CheckTally tally;
         const options::Options& chosen = parsed.options;
