@@ -310,6 +310,7 @@ constexpr double kWorkForThreads = 1 << 22;
 
 // The threads for `products` products modulo the primes in all.
 unsigned threadsOf(const Options& options, double products) {
+    if (options.forceThreads && options.threads != 0) return options.threads;
     if (products < kWorkForThreads) return 1;
     return options.threads != 0 ? options.threads : sys::usableCpus();
 }
