@@ -244,12 +244,25 @@ void shareOut(std::size_t count, unsigned threads, const Work& work, const Tick&
     if (failure) std::rethrow_exception(failure);
 }
 
+// Where a run's primes lie in the watched work: with k of them done, the
+// work done is start + k·each. A run after the lifting starts where the
+// lifting ended, so that the share told only ever grows.
+struct Stretch {
+    double start = 0;
+    double each = 1;
+};
+
 // The primes taken so far and what each gave.
 class Run {
 public:
-    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch,
+    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch, Stretch stretch = {},
         modular::Primes primes = {}) noexcept
-        : b_(b), adjugate_(adjugate), threads_(threads), watch_(watch), primes_(primes) {}
+        : b_(b),
+          adjugate_(adjugate),
+          threads_(threads),
+          watch_(watch),
+          stretch_(stretch),
+          primes_(primes) {}
 
     // B modulo `count` more primes.
     void take(std::size_t count) {
@@ -264,7 +277,9 @@ public:
                 r = modulo(b_, r.prime, adjugate_);
                 ++done;
             },
-            [&] { watch_.reached(static_cast<double>(done.load())); });
+            [&] {
+                watch_.reached(stretch_.start + static_cast<double>(done.load()) * stretch_.each);
+            });
     }
 
     // det B from every prime taken.
@@ -293,6 +308,7 @@ private:
     bool adjugate_;
     unsigned threads_;
     Watch& watch_;
+    Stretch stretch_;
     modular::Primes primes_;
     std::vector<Residues> found_;
 };
@@ -441,7 +457,9 @@ std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<d
     std::vector<Word> residues{Field{first}.multiply(
         divisor->determinant, Field{first}.inverse(Field{first}.in(
                                   static_cast<Word>(modular::residue(divisor->value, first)))))};
-    Run run{b, false, threads, watch, primes};
+    // The primes after the lifting take the second half of the watched work.
+    const Stretch after{.start = total / 2, .each = total / 2 / static_cast<double>(count)};
+    Run run{b, false, threads, watch, after, primes};
     while (used.size() < count) {
         const std::size_t from = run.found().size();
         run.take(count - used.size());
@@ -513,7 +531,8 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const std::vector<const Residues*> kept = run.withAdjugate();
     const Reconstruction rebuild{primesOf(kept)};
     const Rows rows{.b = b, .rebuild = rebuild, .kept = kept, .scale = scale, .det = det};
-    const auto primesDone = static_cast<double>(count);
+    // Past count when primes that divide det B were made up for.
+    const auto primesDone = static_cast<double>(run.found().size());
     Solution result{ratio(det, scale),
                     inverseOf(rows, options.memoryBound, threads, [&](double share) {
                         watch.reached(primesDone + share * rebuilding);
