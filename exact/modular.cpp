@@ -40,6 +40,7 @@
 
 #include "exact/crt.hpp"
 #include "exact/estimate.hpp"
+#include "exact/invariant.hpp"
 #include "exact/lowest_terms.hpp"
 #include "exact/modular_divisor.hpp"
 #include "exact/modular_elimination.hpp"
@@ -188,6 +189,7 @@ Reconstruction::Reconstruction(std::vector<Word> primes) : primes_(std::move(pri
 // v_j < p_j is below 2·p_i and one subtraction reduces it modulo p_i.
 void Reconstruction::operator()(std::vector<Word>& r, Integer& x) const {
     const std::size_t k = primes_.size();
+    const std::vector<Word> residues = kCheckInvariants ? r : std::vector<Word>{};
     for (std::size_t i = 1; i < k; ++i) {
         const Field& f = fields_[i];
         const Word p = primes_[i];
@@ -201,6 +203,14 @@ void Reconstruction::operator()(std::vector<Word>& r, Integer& x) const {
     x = 0;
     for (std::size_t i = k; i-- > 0;) modular::multiplyAdd(x, primes_[i], r[i]);
     if (x > half_) x -= modulus_;
+    expectInvariant(
+        [&] {
+            for (std::size_t i = 0; i < k; ++i) {
+                if (modular::residue(x, primes_[i]) != residues[i] % primes_[i]) return false;
+            }
+            return x <= half_ && x >= -half_;
+        },
+        "the reconstruction has every residue it was given");
 }
 
 // Each prime is one piece of the watched work.
