@@ -184,8 +184,11 @@ TEST(ModularLifting, TakesEveryPrimeThatTheRestNeeds) {
 // product of its numerators apart until all have ended. One product for
 // every row would be written by several threads at once: factors lost from
 // it leave fractions out of lowest terms, or the big numbers' storage
-// broken. ThreadSanitizer reports that on any run; here the race has many
-// chances to show, on 8 threads and rows of a few microseconds each.
+// broken. The sanitizer builds stop at the first numerator that a second
+// thread takes into a part (exact/invariant.hpp); the big-number library
+// itself is not instrumented. Elsewhere the race is given many chances to
+// show, on 8 threads and rows of numbers of some hundred digits, and shows
+// on about half the runs of this test.
 TEST(ModularThreads, EveryRowKeepsItsOwnProductOfNumerators) {
     std::mt19937 random(47);
     const std::vector<Integer> p = enginePrimes(1);
