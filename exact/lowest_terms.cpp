@@ -3,12 +3,20 @@
 
 #include <cstdint>
 #include <numeric>
+#include <thread>
 
 #include "exact/crt.hpp"
+#include "exact/invariant.hpp"
 
 namespace exact {
 
 void ProductModulo::take(const Integer& x) {
+    expectInvariant(
+        [&] {
+            if (taker_ == std::thread::id{}) taker_ = std::this_thread::get_id();
+            return taker_ == std::this_thread::get_id();
+        },
+        "a part of the product is taken from one thread only");
     if (!isZero(x)) join(x);
 }
 
@@ -34,6 +42,15 @@ void LowestTerms::set(Rational& q, const Integer& a) const {
     } else {
         modular::setLowest(q, a, magnitude_, greatestCommonDivisor(a, shared_), negative_);
     }
+    // s = gcd(P, d) held every prime that a shares with d only if a was one
+    // of P's factors.
+    expectInvariant(
+        [&] {
+            return denominatorOf(q) > 0 &&
+                   greatestCommonDivisor(numeratorOf(q), denominatorOf(q)) == 1 &&
+                   numeratorOf(q) * magnitude_ == (negative_ ? Integer{-a} : a) * denominatorOf(q);
+        },
+        "a/d in lowest terms");
 }
 
 void LowestTerms::reduce(Rational& q) const {

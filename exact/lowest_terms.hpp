@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 #include "exact/number.hpp"
 
@@ -37,6 +38,10 @@ private:
     const Integer& modulus_;
     Integer value_{1};
     Integer scratch_;
+    // The one thread that takes numerators into this part; set and checked
+    // only where the engine's invariants are (exact/invariant.hpp): parts
+    // exist so that threads never write one product at once.
+    std::thread::id taker_;
 };
 
 class LowestTerms {

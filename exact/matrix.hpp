@@ -45,6 +45,11 @@ struct Options {
     // at once; 0: as many as the CPUs this process may run on. Any count
     // gives the same results.
     unsigned threads = 0;
+    // Whether `threads` (when not 0) is used whatever the work. Otherwise a
+    // small computation stays on one thread, where a helper costs more to
+    // start than it takes over; the tests force the count to run every
+    // threaded path on matrices small enough to check by another way.
+    bool forceThreads = false;
 };
 
 // The determinant by fraction-free elimination; 0 for an order below 1, as

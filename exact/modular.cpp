@@ -40,6 +40,7 @@
 
 #include "exact/crt.hpp"
 #include "exact/estimate.hpp"
+#include "exact/invariant.hpp"
 #include "exact/lowest_terms.hpp"
 #include "exact/modular_divisor.hpp"
 #include "exact/modular_elimination.hpp"
@@ -188,6 +189,7 @@ Reconstruction::Reconstruction(std::vector<Word> primes) : primes_(std::move(pri
 // v_j < p_j is below 2·p_i and one subtraction reduces it modulo p_i.
 void Reconstruction::operator()(std::vector<Word>& r, Integer& x) const {
     const std::size_t k = primes_.size();
+    const std::vector<Word> residues = kCheckInvariants ? r : std::vector<Word>{};
     for (std::size_t i = 1; i < k; ++i) {
         const Field& f = fields_[i];
         const Word p = primes_[i];
@@ -201,6 +203,14 @@ void Reconstruction::operator()(std::vector<Word>& r, Integer& x) const {
     x = 0;
     for (std::size_t i = k; i-- > 0;) modular::multiplyAdd(x, primes_[i], r[i]);
     if (x > half_) x -= modulus_;
+    expectInvariant(
+        [&] {
+            for (std::size_t i = 0; i < k; ++i) {
+                if (modular::residue(x, primes_[i]) != residues[i] % primes_[i]) return false;
+            }
+            return x <= half_ && x >= -half_;
+        },
+        "the reconstruction has every residue it was given");
 }
 
 // Each prime is one piece of the watched work.
@@ -244,12 +254,25 @@ void shareOut(std::size_t count, unsigned threads, const Work& work, const Tick&
     if (failure) std::rethrow_exception(failure);
 }
 
+// Where a run's primes lie in the watched work: with k of them done, the
+// work done is start + k·each. A run after the lifting starts where the
+// lifting ended, so that the share told only ever grows.
+struct Stretch {
+    double start = 0;
+    double each = 1;
+};
+
 // The primes taken so far and what each gave.
 class Run {
 public:
-    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch,
+    Run(const Scaled& b, bool adjugate, unsigned threads, Watch& watch, Stretch stretch = {},
         modular::Primes primes = {}) noexcept
-        : b_(b), adjugate_(adjugate), threads_(threads), watch_(watch), primes_(primes) {}
+        : b_(b),
+          adjugate_(adjugate),
+          threads_(threads),
+          watch_(watch),
+          stretch_(stretch),
+          primes_(primes) {}
 
     // B modulo `count` more primes.
     void take(std::size_t count) {
@@ -264,7 +287,9 @@ public:
                 r = modulo(b_, r.prime, adjugate_);
                 ++done;
             },
-            [&] { watch_.reached(static_cast<double>(done.load())); });
+            [&] {
+                watch_.reached(stretch_.start + static_cast<double>(done.load()) * stretch_.each);
+            });
     }
 
     // det B from every prime taken.
@@ -293,6 +318,7 @@ private:
     bool adjugate_;
     unsigned threads_;
     Watch& watch_;
+    Stretch stretch_;
     modular::Primes primes_;
     std::vector<Residues> found_;
 };
@@ -310,6 +336,7 @@ constexpr double kWorkForThreads = 1 << 22;
 
 // The threads for `products` products modulo the primes in all.
 unsigned threadsOf(const Options& options, double products) {
+    if (options.forceThreads && options.threads != 0) return options.threads;
     if (products < kWorkForThreads) return 1;
     return options.threads != 0 ? options.threads : sys::usableCpus();
 }
@@ -430,7 +457,9 @@ std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<d
     std::vector<Word> residues{Field{first}.multiply(
         divisor->determinant, Field{first}.inverse(Field{first}.in(
                                   static_cast<Word>(modular::residue(divisor->value, first)))))};
-    Run run{b, false, threads, watch, primes};
+    // The primes after the lifting take the second half of the watched work.
+    const Stretch after{.start = total / 2, .each = total / 2 / static_cast<double>(count)};
+    Run run{b, false, threads, watch, after, primes};
     while (used.size() < count) {
         const std::size_t from = run.found().size();
         run.take(count - used.size());
@@ -554,7 +583,8 @@ std::optional<Solution> modularSolve(const Matrix& m, const Options& options) {
     const std::vector<const Residues*> kept = run.withAdjugate();
     const Reconstruction rebuild{primesOf(kept)};
     const Rows rows{.b = b, .rebuild = rebuild, .kept = kept, .scale = scale, .det = det};
-    const auto primesDone = static_cast<double>(count);
+    // Past count when primes that divide det B were made up for.
+    const auto primesDone = static_cast<double>(run.found().size());
     Solution result{ratio(det, scale),
                     inverseOf(rows, options.memoryBound, threads, [&](double share) {
                         watch.reached(primesDone + share * rebuilding);

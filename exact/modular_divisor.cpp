@@ -8,6 +8,7 @@
 
 #include "exact/crt.hpp"
 #include "exact/estimate.hpp"
+#include "exact/invariant.hpp"
 #include "exact/modular_elimination.hpp"
 
 namespace exact::modular {
@@ -142,6 +143,12 @@ std::optional<Divisor> determinantDivisor(const std::vector<std::int64_t>& b, st
         const Integer y = symmetric(x * d, modulus, half);
         if (y <= bound && y >= -bound) continue;
         const Integer den = denominatorFor(x, modulus, bound);
+        expectInvariant(
+            [&] {
+                const Integer a = symmetric(x * den, modulus, half);
+                return den > 0 && a <= bound && a >= -bound;
+            },
+            "the reconstructed ratio a/b is x modulo p^L, with |a| within the bound");
         // Beyond the bounds, or sharing a factor p with the numerator (the
         // pair would not be in lowest terms): never with the true bounds.
         if (log2Magnitude(den) > determinantBits || residue(den, prime) == 0) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <new>
 #include <type_traits>
 
+#include "exact/invariant.hpp"
+
 namespace exact::modular {
 namespace {
 
@@ -88,7 +90,12 @@ Word Field::plainInverse(Word x) const noexcept {
         t0 = t1;
         t1 = t2;
     }
-    return t0 < 0 ? static_cast<Word>(t0 + static_cast<Signed>(p_)) : static_cast<Word>(t0);
+    const Word inverse =
+        t0 < 0 ? static_cast<Word>(t0 + static_cast<Signed>(p_)) : static_cast<Word>(t0);
+    // x = 0 (or a multiple of p) has none: the loop then ends on r0 = p.
+    expectInvariant([&] { return x % p_ != 0 && multiply(in(x), in(inverse)) == one(); },
+                    "the residue has an inverse modulo the prime");
+    return inverse;
 }
 
 // a = x·R: 1/a = 1/(x·R), and R³/(x·R) read in Montgomery's form is 1/x.

@@ -1,14 +1,20 @@
 // The progress line: nothing in the first second or off a terminal; then
-// "computing: N%" a few times a second, erased to nothing at the end.
+// "computing: N%" a few times a second, erased to nothing at the end; and
+// driven by the exact engine's shares under a clock of the test's own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "apps/common/progress.hpp"
+#include "exact/matrix.hpp"
+#include "tests/support/exact_generators.hpp"
 
 namespace {
 
@@ -104,6 +110,44 @@ TEST(ProgressLine, ShowsNothingOffATerminal) {
     char c = 0;
     EXPECT_EQ(read(ends[0], &c, 1), 0) << "nothing was written to the pipe";
     close(ends[0]);
+}
+
+// The percentages of every "computing: N%" in text, in order.
+std::vector<int> percentsIn(const std::string& text) {
+    std::vector<int> percents;
+    const std::string start = "computing: ";
+    for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at)) {
+        at += start.size();
+        percents.push_back(std::stoi(text.substr(at)));
+    }
+    return percents;
+}
+
+// The multimodular determinant at an order where it lifts a divisor first
+// (half the work) and then takes the primes that the rest needs, told to
+// the line under a clock that moves a second at every reading: the line
+// shows every share it is told, however fast the machine, and each is at
+// least the one before.
+TEST(ProgressLine, FollowsTheExactEngineOnlyForward) {
+    Pty pty;
+    ASSERT_GE(pty.terminal(), 0);
+    Clock::time_point now = Clock::time_point{} + milliseconds{5000};
+    std::mt19937 random(48);
+    const exact::test::Generated g = exact::test::withSmithForm(
+        {.order = 45, .invariants = std::vector<exact::Integer>(30, exact::Integer{9})}, random);
+    std::string shown;
+    {
+        dialogue::ProgressLine line{pty.terminal(), [&] { return now += milliseconds{1000}; }};
+        EXPECT_EQ(exact::text(exact::determinant(g.matrix, {.progress = &line, .threads = 1})),
+                  exact::text(g.determinant));
+        shown = pty.drain();
+    }
+    const std::vector<int> percents = percentsIn(shown);
+    ASSERT_GE(percents.size(), 3u) << shown;
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << shown;
+    EXPECT_EQ(percents.front(), 50) << "the lifting is half the work: " << shown;
+    EXPECT_EQ(percents.back(), 100) << shown;
+    EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << "erased at the end";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "exact/estimate.hpp"
 #include "exact/modular_word.hpp"
 #include "progress/progress.hpp"
+#include "tests/support/exact_generators.hpp"
 #include "tests/support/exact_support.hpp"
 
 namespace exact {
@@ -254,6 +255,36 @@ TEST(ModularEngine, TellsItsProgressPerPrimeUpToTheWholeAndFinishesOnce) {
             ASSERT_GE(s->seen.size(), threads == 1 ? 3u : 1u);
             EXPECT_TRUE(std::is_sorted(s->seen.begin(), s->seen.end()));
             EXPECT_GT(s->seen.front(), 0.0);
+            EXPECT_EQ(s->seen.back(), 1.0);
+        }
+    }
+}
+
+// The share told only grows: across the lifting (half the work) and the
+// primes after it, and where primes that divide det B are made up for
+// before the adjugate is put together.
+TEST(ModularProgress, OnlyMovesForward) {
+    std::mt19937 random(46);
+    modular::Primes primes;
+    const Integer p0 = fromWord(primes.next()), p1 = fromWord(primes.next()),
+                  p2 = fromWord(primes.next());
+    const test::Generated lifted = test::withSmithForm(
+        {.order = 45, .invariants = std::vector<Integer>(30, Integer{9})}, random);
+    const test::Generated madeUp =
+        test::withSmithForm({.order = 14, .invariants = {p0, p0 * p1 * p2}}, random);
+    for (const unsigned threads : {1u, 2u}) {
+        Shares determinant, solution;
+        (void)modularDeterminant(
+            lifted.matrix, {.progress = &determinant, .threads = threads, .forceThreads = true});
+        (void)modularSolve(madeUp.matrix,
+                           {.progress = &solution, .threads = threads, .forceThreads = true});
+        for (const Shares* s : {&determinant, &solution}) {
+            SCOPED_TRACE(std::to_string(threads) +
+                         (s == &determinant ? " threads, the determinant" : " threads, the solve"));
+            EXPECT_EQ(s->finished, 1);
+            ASSERT_FALSE(s->seen.empty());
+            EXPECT_TRUE(std::is_sorted(s->seen.begin(), s->seen.end()))
+                << testing::PrintToString(s->seen);
             EXPECT_EQ(s->seen.back(), 1.0);
         }
     }

@@ -1,0 +1,33 @@
+// Internal to exact/: the engine's invariants, checked in the sanitizer builds and compiled out
+// elsewhere.
+//
+// A fault in the multimodular engine rarely crashes: a prime without an
+// inverse, a reconstruction off by a multiple of the modulus or a fraction
+// not in lowest terms still gives a number, only another one. So the
+// sanitizer builds (KAVREL_SANITIZE, KAVREL_TSAN), which run every test,
+// also check what each step relies on, as a test build's assert() would;
+// the check is not even compiled into the other builds, and may cost what
+// it likes. CMake sets KAVREL_CHECK_INVARIANTS to 1 or 0 for the exact target.
+#pragma once
+
+#include <source_location>
+
+namespace exact {
+
+inline constexpr bool kCheckInvariants = KAVREL_CHECK_INVARIANTS != 0;
+
+// Says which invariant broke and where, on standard error, and aborts:
+// the test that ran into it fails, with the sanitizer's stack.
+[[noreturn]] void invariantBroken(const char* what, std::source_location where) noexcept;
+
+// Aborts when holds() is false, in the checked builds only; holds() is not
+// called in the others.
+template <class Holds>
+void expectInvariant(const Holds& holds, const char* what,
+                     std::source_location where = std::source_location::current()) {
+    if constexpr (kCheckInvariants) {
+        if (!holds()) invariantBroken(what, where);
+    }
+}
+
+}  // namespace exact
