@@ -27,16 +27,16 @@ namespace {
 using exact::Integer;
 using exact::test::SmithForm;
 
-// The k largest primes below 2^bits, by trial division: the first primes
-// that the engine takes on a processor whose primes have that many bits.
-std::vector<Integer> primesBelow(unsigned bits, int k) {
-    std::vector<Integer> out;
-    for (std::uint64_t x = (std::uint64_t{1} << bits) - 1; static_cast<int>(out.size()) < k; --x) {
-        bool prime = x % 2 == 1;
-        for (std::uint64_t d = 3; d * d <= x && prime; d += 2) prime = x % d != 0;
-        if (prime) out.push_back(exact::fromWord(x));
-    }
-    return out;
+// The two largest primes below 2^30 (2^30 - 35 and 2^30 - 41) and below
+// 2^62 (2^62 - 57 and 2^62 - 87): the first primes that the engine takes on
+// a processor whose primes have that many bits. Written out, not searched
+// for: every run of this test program registers these sessions, and trial
+// division near 2^62 takes seconds.
+std::vector<Integer> primesBelow30() {
+    return {exact::fromWord(1073741789), exact::fromWord(1073741783)};
+}
+std::vector<Integer> primesBelow62() {
+    return {exact::fromWord(4611686018427387847ULL), exact::fromWord(4611686018427387817ULL)};
 }
 
 struct ModularSession {
@@ -48,7 +48,7 @@ struct ModularSession {
 
 // The 32-bit engine's primes lie below 2^30, the 64-bit one's below 2^62.
 std::vector<ModularSession> sessions() {
-    const std::vector<Integer> q = primesBelow(30, 2), p = primesBelow(62, 2);
+    const std::vector<Integer> q = primesBelow30(), p = primesBelow62();
     const std::vector<Integer> nines(30, Integer{9});
     return {
         {"determ_Order8", Program::determ, {.order = 8, .invariants = {q[0], q[0] * p[0]}}},
