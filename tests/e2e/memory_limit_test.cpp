@@ -170,9 +170,11 @@ TEST(ExactUnderMemoryLimit, KavrelGivesTheDeterminantWhenOnlyTheInverseDoesNotFi
     const Outcome unlimited = runUnder(Program::kavrel, input, 0);
     const std::size_t determinantEnds = unlimited.output.find("\nDeterm*(Matrix ^ -1):");
     ASSERT_NE(determinantEnds, std::string::npos);
+    // The band where the determinant fits and the inverse does not is a few
+    // mebibytes wide at this order: it is looked for in steps of one.
     int seen = 0;
-    for (const std::size_t limit : limits()) {
-        const Outcome r = runUnder(Program::kavrel, input, limit);
+    for (std::size_t mebibytes = 6; mebibytes <= 32; ++mebibytes) {
+        const Outcome r = runUnder(Program::kavrel, input, mebibytes << 20);
         if (r.errors != "Not enough memory to compute order 30\n" ||
             r.output.find("\ndeterm=") == std::string::npos)
             continue;
