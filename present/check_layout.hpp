@@ -47,6 +47,31 @@ using Piece =
     std::variant<std::string, Number, Yours, Notation, CofactorName, PlaceName, TermName, LineSum>;
 using Sentence = std::vector<Piece>;
 
+// "t1 + t2 - t3 = v1 + v2 - v3 = total": a line's sum with each term and
+// each number spelled by the style; a product Sarrus's rule subtracts is
+// written after a minus.
+template <class SpellTerm, class SpellNumber>
+[[nodiscard]] std::string sumOf(const LineSum& s, const SpellTerm& term,
+                                const SpellNumber& number) {
+    std::string names;
+    for (const TermName& t : s.terms) {
+        if (!names.empty())
+            names += t.negative ? " - " : " + ";
+        else if (t.negative)
+            names += "-";
+        names += term(t);
+    }
+    std::string values;
+    for (const exact::Rational& v : s.values) {
+        if (values.empty()) {
+            values = number(v);
+            continue;
+        }
+        values += v < 0 ? " - " + number(exact::Rational{-v}) : " + " + number(v);
+    }
+    return names + " = " + values + " = " + number(s.total);
+}
+
 // One wrong entry: the person's value beside the right one.
 struct WrongEntry {
     exact::Place at;

@@ -37,26 +37,8 @@ std::string termText(const TermName& t) {
     return out;
 }
 
-// "a*C(1,1) + b*C(1,2) = v1 + v2 = total"; a product Sarrus's rule
-// subtracts is written after a minus.
 std::string sumText(const LineSum& s) {
-    std::string names;
-    for (const TermName& t : s.terms) {
-        if (!names.empty())
-            names += t.negative ? " - " : " + ";
-        else if (t.negative)
-            names += "-";
-        names += termText(t);
-    }
-    std::string values;
-    for (const exact::Rational& v : s.values) {
-        if (values.empty()) {
-            values = exact::text(v);
-            continue;
-        }
-        values += v < 0 ? " - " + exact::text(exact::Rational{-v}) : " + " + exact::text(v);
-    }
-    return names + " = " + values + " = " + exact::text(s.total);
+    return sumOf(s, termText, [](const exact::Rational& q) { return exact::text(q); });
 }
 
 struct Spell {

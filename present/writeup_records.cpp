@@ -410,23 +410,8 @@ struct Spell {
     Spelled operator()(const checks::PlaceName& p) const { return maths(placeWords(p.at)); }
     Spelled operator()(const checks::TermName& t) const { return maths(term(t)); }
     Spelled operator()(const checks::LineSum& s) const {
-        std::string names;
-        for (const checks::TermName& t : s.terms) {
-            if (!names.empty())
-                names += t.negative ? " - " : " + ";
-            else if (t.negative)
-                names += "-";
-            names += term(t);
-        }
-        std::string values;
-        for (const exact::Rational& v : s.values) {
-            if (values.empty()) {
-                values = math::number(v);
-                continue;
-            }
-            values += v < 0 ? " - " + math::number(exact::Rational{-v}) : " + " + math::number(v);
-        }
-        return maths(names + " = " + values + " = " + math::number(s.total));
+        return maths(
+            checks::sumOf(s, term, [](const exact::Rational& q) { return math::number(q); }));
     }
 
     static Spelled maths(std::string latex) { return {.text = std::move(latex), .math = true}; }
