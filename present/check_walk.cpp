@@ -72,7 +72,7 @@ public:
 
 private:
     void namedTerms(const exact::DeterminantCheck& c);
-    void slip(const exact::MatrixCheck& c, bool inverse);
+    void slip(const exact::MatrixCheck& c);
     void arrangement(const Slip& slip);
     void entrySigns(const exact::MatrixCheck& c);
     void entryWorking(Place p, bool inverse);
@@ -197,7 +197,7 @@ void Walk::matrix(const exact::MatrixCheck& c, bool inverse) {
     const int n = c.given.order;
     style_.verdict({name + ": wrong, " + std::to_string(c.wrong.size()) + " of " +
                     std::to_string(n * n) + " entries wrong" + roundedNote + "."});
-    slip(c, inverse);
+    slip(c);
     std::vector<WrongEntry> entries;
     for (const Place p : c.wrong)
         entries.push_back(
@@ -209,7 +209,7 @@ void Walk::matrix(const exact::MatrixCheck& c, bool inverse) {
         style_.sentence({"The working of every entry: --steps."});
 }
 
-void Walk::slip(const exact::MatrixCheck& c, bool inverse) {
+void Walk::slip(const exact::MatrixCheck& c) {
     const Slip& s = c.slip;
     switch (s.kind) {
         case Slip::Kind::follows: {
@@ -241,7 +241,6 @@ void Walk::slip(const exact::MatrixCheck& c, bool inverse) {
         case Slip::Kind::noInverse:
             return;
     }
-    (void)inverse;
 }
 
 void Walk::arrangement(const Slip& s) {
