@@ -294,8 +294,9 @@ const std::vector<Checked> kChecked = {
      "-6\n",
      // The working, the results, then the check with the terms along the
      // line, not the working again.
-     {"\\det A &= 2 \\cdot 4 + 0 \\cdot C_{12} + 1 \\cdot (-2) = 6", "Result:",
-      "Your answers checked", "Your determinant $-6$: wrong, it is $6$.", "is the determinant with the other sign",
+     {"\\det A &= 2 \\cdot 4 + 0 \\cdot C_{12} + 1 \\cdot (-2) = 6",
+      "Result:", "Your answers checked", "Your determinant $-6$: wrong, it is $6$.",
+      "is the determinant with the other sign",
       "The terms along row 1: $2 \\cdot C_{11} + 0 \\cdot C_{12} + 1 \\cdot C_{13} = 8 + 0 - 2 = "
       "6$."},
      {"Your answers checked\n\nThe determinant by cofactors"},
