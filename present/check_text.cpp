@@ -12,9 +12,7 @@
 namespace present {
 namespace {
 
-using namespace checks;
-
-std::string placeText(exact::Place p) {
+std::string placeName(exact::Place p) {
     std::string text(1, '(');
     text += std::to_string(p.row);
     text += ',';
@@ -24,10 +22,10 @@ std::string placeText(exact::Place p) {
 }
 
 std::string cofactorName(exact::Place p) {
-    return "C" + placeText(p);
+    return "C" + placeName(p);
 }
 
-std::string termText(const TermName& t) {
+std::string termText(const checks::TermName& t) {
     std::string out;
     for (const exact::Rational& f : t.factors) {
         if (!out.empty()) out += '*';
@@ -37,19 +35,19 @@ std::string termText(const TermName& t) {
     return out;
 }
 
-std::string sumText(const LineSum& s) {
-    return sumOf(s, termText, [](const exact::Rational& q) { return exact::text(q); });
+std::string sumText(const checks::LineSum& s) {
+    return checks::sumOf(s, termText, [](const exact::Rational& q) { return exact::text(q); });
 }
 
 struct Spell {
     std::string operator()(const std::string& words) const { return words; }
-    std::string operator()(const Number& n) const { return exact::text(n.value); }
-    std::string operator()(const Yours& y) const { return typedText(y.typed); }
-    std::string operator()(const Notation& n) const { return n.plain; }
-    std::string operator()(const CofactorName& c) const { return cofactorName(c.at); }
-    std::string operator()(const PlaceName& p) const { return placeText(p.at); }
-    std::string operator()(const TermName& t) const { return termText(t); }
-    std::string operator()(const LineSum& s) const { return sumText(s); }
+    std::string operator()(const checks::Number& n) const { return exact::text(n.value); }
+    std::string operator()(const checks::Yours& y) const { return typedText(y.typed); }
+    std::string operator()(const checks::Notation& n) const { return n.plain; }
+    std::string operator()(const checks::CofactorName& c) const { return cofactorName(c.at); }
+    std::string operator()(const checks::PlaceName& p) const { return placeName(p.at); }
+    std::string operator()(const checks::TermName& t) const { return termText(t); }
+    std::string operator()(const checks::LineSum& s) const { return sumText(s); }
 };
 
 // Every line of text with `indent` before it.
@@ -69,7 +67,7 @@ std::string indented(const std::string& text, std::string_view indent) {
 // Words broken into lines of at most `width` columns (0: one line) at
 // blanks, each line after `indent`; a word longer than the room stands on
 // a line of its own, never broken.
-std::string wrapped(const std::string& text, std::string_view indent, std::size_t width) {
+std::string wrappedAt(const std::string& text, std::string_view indent, std::size_t width) {
     std::string out;
     std::string line{indent};
     std::size_t start = 0;
@@ -90,18 +88,20 @@ std::string wrapped(const std::string& text, std::string_view indent, std::size_
     return out + line + "\n";
 }
 
-class TextStyle final : public CheckStyle {
+class TextStyle final : public checks::CheckStyle {
 public:
     explicit TextStyle(std::size_t width) : width_(width) {}
 
     void nextAnswer() override { out_ += "\n"; }
-    void verdict(const Sentence& s) override { out_ += wrapped(spelled(s), "", width_); }
-    void sentence(const Sentence& s) override { out_ += wrapped(spelled(s), "  ", width_); }
-    void wrongEntries(bool, const std::vector<WrongEntry>& entries) override {
-        for (const WrongEntry& e : entries) {
-            out_ += wrapped(placeText(e.at) + ": yours " + typedText(e.yours) + ", right " +
-                                exact::text(e.right),
-                            "  ", width_);
+    void verdict(const checks::Sentence& s) override { out_ += wrappedAt(spelled(s), "", width_); }
+    void sentence(const checks::Sentence& s) override {
+        out_ += wrappedAt(spelled(s), "  ", width_);
+    }
+    void wrongEntries(bool, const std::vector<checks::WrongEntry>& entries) override {
+        for (const checks::WrongEntry& e : entries) {
+            out_ += wrappedAt(placeName(e.at) + ": yours " + typedText(e.yours) + ", right " +
+                                  exact::text(e.right),
+                              "  ", width_);
         }
     }
     void cofactor(const exact::Cofactor& c) override {
@@ -111,17 +111,17 @@ public:
                   const exact::Rational& value) override {
         const std::string quotient = exact::text(c.value) + "/" + factorText(det);
         const std::string v = exact::text(value);
-        out_ += wrapped(placeText(p) + " = " + cofactorName({c.row, c.column}) +
-                            "/det = " + quotient + (quotient == v ? "" : " = " + v),
-                        "    ", width_);
+        out_ += wrappedAt(placeName(p) + " = " + cofactorName({c.row, c.column}) +
+                              "/det = " + quotient + (quotient == v ? "" : " = " + v),
+                          "    ", width_);
     }
 
     [[nodiscard]] std::string take() && { return std::move(out_); }
 
 private:
-    static std::string spelled(const Sentence& s) {
+    static std::string spelled(const checks::Sentence& s) {
         std::string out;
-        for (const Piece& piece : s) out += std::visit(Spell{}, piece);
+        for (const checks::Piece& piece : s) out += std::visit(Spell{}, piece);
         return out;
     }
 
@@ -147,7 +147,7 @@ std::string typedText(const exact::Typed& t) {
 std::string checkText(const exact::Check& check, const exact::CofactorSteps& steps,
                       std::size_t width, const checks::Context& context) {
     TextStyle style{width};
-    walk(style, check, steps, context);
+    checks::walk(style, check, steps, context);
     return std::move(style).take();
 }
 

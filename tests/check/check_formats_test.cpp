@@ -15,7 +15,7 @@
 #include "present/writeup_records.hpp"
 #include "tests/support/exact_support.hpp"
 
-namespace exact {
+namespace exact::formats {
 namespace {
 
 using test::matrixOf;
@@ -122,4 +122,4 @@ TEST(CheckFormats, SayTheSameVerdictsAndPlaces) {
 }
 
 }  // namespace
-}  // namespace exact
+}  // namespace exact::formats

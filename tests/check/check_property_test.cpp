@@ -21,7 +21,7 @@
 #include "exact/steps.hpp"
 #include "tests/support/exact_support.hpp"
 
-namespace exact {
+namespace exact::property {
 namespace {
 
 enum class Outcome { planted, amongOthers, nothing, other };
@@ -254,4 +254,4 @@ TEST(CheckProperty, NamesThePlantedSlipOrNone) {
 }
 
 }  // namespace
-}  // namespace exact
+}  // namespace exact::property

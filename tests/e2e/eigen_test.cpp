@@ -9,7 +9,7 @@
 #include "tests/e2e/dialogue.hpp"
 #include "tests/e2e/pty_session.hpp"
 
-namespace e2e {
+namespace e2e::eigen {
 namespace {
 
 // The lower triangular matrix with the diagonal 2, 3, 6: the roots are the
@@ -265,4 +265,4 @@ TEST(EigenOption, HelpNamesIt) {
 }
 
 }  // namespace
-}  // namespace e2e
+}  // namespace e2e::eigen

@@ -21,7 +21,7 @@
 #include "tests/e2e/pty_session.hpp"
 #include "tests/support/exact_generators.hpp"
 
-namespace e2e {
+namespace e2e::modular {
 namespace {
 
 using exact::Integer;
@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(Engine, ModularSessions, testing::ValuesIn(sessions()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace e2e
+}  // namespace e2e::modular

@@ -9,7 +9,7 @@
 #include "tests/e2e/dialogue.hpp"
 #include "tests/e2e/pty_session.hpp"
 
-namespace e2e {
+namespace e2e::replay {
 namespace {
 
 constexpr std::string_view kOperationPrompt = "Your row operation (Enter alone when done): ";
@@ -163,4 +163,4 @@ TEST(ReplayOption, Spellings) {
 }
 
 }  // namespace
-}  // namespace e2e
+}  // namespace e2e::replay

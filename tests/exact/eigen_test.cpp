@@ -15,13 +15,8 @@ namespace exact {
 namespace {
 
 using test::matrixOf;
+using test::poly;
 using Texts = std::vector<std::vector<std::string>>;
-
-Polynomial poly(const std::vector<int>& lowToHigh) {
-    std::vector<Rational> c;
-    for (const int k : lowToHigh) c.emplace_back(k);
-    return Polynomial{c};
-}
 
 Rational tenToThe(int e) {
     return e >= 0 ? Rational{power(10, static_cast<unsigned>(e))}

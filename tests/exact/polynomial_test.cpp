@@ -16,12 +16,7 @@
 namespace exact {
 namespace {
 
-// c0 + c1·x + ... from small integers, for readable cases.
-Polynomial poly(const std::vector<int>& lowToHigh) {
-    std::vector<Rational> c;
-    for (const int k : lowToHigh) c.emplace_back(k);
-    return Polynomial{c};
-}
+using test::poly;
 
 // Coefficients p/q with p in -4..4 and q in 1..3, of degree up to `degree`
 // (lower when the top one comes out 0, as in a real matrix).

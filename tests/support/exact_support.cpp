@@ -65,4 +65,10 @@ Inverse inverseOf(const Matrix& m) {
     return std::move(*solve(m).inverse);
 }
 
+Polynomial poly(const std::vector<int>& lowToHigh) {
+    std::vector<Rational> c;
+    for (const int k : lowToHigh) c.emplace_back(k);
+    return Polynomial{c};
+}
+
 }  // namespace exact::test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
+#include "exact/polynomial.hpp"
 
 namespace exact::test {
 
@@ -24,5 +25,8 @@ namespace exact::test {
 
 [[nodiscard]] Matrix product(const Matrix& a, const Matrix& b);
 [[nodiscard]] Matrix identity(int n);
+
+// c0 + c1·x + ... from small integers, lowest power first, for readable cases.
+[[nodiscard]] Polynomial poly(const std::vector<int>& lowToHigh);
 
 }  // namespace exact::test
