@@ -6,9 +6,8 @@
 
 namespace exact {
 
-void invariantBroken(const char* what, std::source_location where) noexcept {
-    std::fprintf(stderr, "%s:%u: %s: invariant broken: %s\n", where.file_name(),
-                 static_cast<unsigned>(where.line()), where.function_name(), what);
+void invariantBroken(const char* what) noexcept {
+    std::fprintf(stderr, "exact engine: invariant broken: %s\n", what);
     std::abort();
 }
 

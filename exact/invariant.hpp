@@ -10,23 +10,21 @@
 // it likes. CMake sets KAVREL_CHECK_INVARIANTS to 1 or 0 for the exact target.
 #pragma once
 
-#include <source_location>
-
 namespace exact {
 
 inline constexpr bool kCheckInvariants = KAVREL_CHECK_INVARIANTS != 0;
 
-// Says which invariant broke and where, on standard error, and aborts:
-// the test that ran into it fails, with the sanitizer's stack.
-[[noreturn]] void invariantBroken(const char* what, std::source_location where) noexcept;
+// Says which invariant broke, on standard error, and aborts: the test that
+// ran into it fails. (std::source_location would say where, but the clang
+// of the fuzzing build does not have it.)
+[[noreturn]] void invariantBroken(const char* what) noexcept;
 
 // Aborts when holds() is false, in the checked builds only; holds() is not
 // called in the others.
 template <class Holds>
-void expectInvariant(const Holds& holds, const char* what,
-                     std::source_location where = std::source_location::current()) {
+void expectInvariant(const Holds& holds, const char* what) {
     if constexpr (kCheckInvariants) {
-        if (!holds()) invariantBroken(what, where);
+        if (!holds()) invariantBroken(what);
     }
 }
 
