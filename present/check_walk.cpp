@@ -63,9 +63,8 @@ LineSum lineSum(const DeterminantSlip& s, const exact::CofactorSteps& steps,
 
 class Walk {
 public:
-    Walk(CheckStyle& style, const exact::CofactorSteps& steps, const Context& context,
-         const Check& check)
-        : style_(style), steps_(steps), context_(context), check_(check) {}
+    Walk(CheckStyle& style, const exact::CofactorSteps& steps, const Context& context)
+        : style_(style), steps_(steps), context_(context) {}
 
     void determinant(const exact::DeterminantCheck& c);
     void matrix(const exact::MatrixCheck& c, bool inverse);
@@ -81,7 +80,6 @@ private:
     CheckStyle& style_;
     const exact::CofactorSteps& steps_;
     const Context& context_;
-    const Check& check_;
     std::vector<Place> shown_;  // cofactors written out in this check
 };
 
@@ -309,7 +307,7 @@ void Walk::entryWorking(Place p, bool inverse) {
 
 void walk(CheckStyle& style, const Check& check, const exact::CofactorSteps& steps,
           const Context& context) {
-    Walk w{style, steps, context, check};
+    Walk w{style, steps, context};
     bool first = true;
     const auto next = [&] {
         if (!first) style.nextAnswer();
