@@ -22,7 +22,10 @@ std::string placeName(exact::Place p) {
 }
 
 std::string cofactorName(exact::Place p) {
-    return "C" + placeName(p);
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) of "C" + a temporary.
+    std::string name(1, 'C');
+    name += placeName(p);
+    return name;
 }
 
 std::string termText(const checks::TermName& t) {

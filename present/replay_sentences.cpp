@@ -11,7 +11,11 @@ using exact::Rational;
 using exact::WrongEntry;
 
 std::string lineName(const LineOperation& op, int k) {
-    return (op.columns ? "C" : "R") + std::to_string(k);
+    // Appended, not "C" + std::to_string(k): GCC 12 at -O3 warns falsely
+    // (-Wrestrict) of a short literal put before a temporary string.
+    std::string name(1, op.columns ? 'C' : 'R');
+    name += std::to_string(k);
+    return name;
 }
 
 // c·x as a person writes it: "x" for 1, "-x" for -1, "2*x", "(1/2)*x".
