@@ -10,9 +10,11 @@
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/progress.hpp"
+#include "apps/common/replay_dialogue.hpp"
 #include "console/exact_read.hpp"
 #include "present/check_text.hpp"
 #include "present/steps_text.hpp"
+#include "system/system.hpp"
 
 namespace dialogue {
 namespace {
@@ -261,6 +263,23 @@ std::optional<exact::CofactorSteps> showCheck(console::Prompter& prompter, const
     ++tally.verdicts;
     tally.anyWrong = tally.anyWrong || judged->second;
     return std::move(worked->cofactors);
+}
+
+MatrixChecked checkMatrix(console::Prompter& prompter, const exact::Matrix& m, exact::Wanted wanted,
+                          std::size_t memoryBound, const std::optional<Working>& steps,
+                          std::size_t width, bool rows, CheckTally& tally) {
+    std::optional<exact::WrittenWork> work;
+    const bool augmented = wanted == exact::Wanted::inverse;
+    if (rows && !(work = askWork(prompter, m.order(), augmented)))
+        return {.goOn = false, .worked = {}};
+    const auto asked = askAnswers(prompter, m, wanted, memoryBound);
+    if (asked.ended || !prompter.flush()) return {.goOn = false, .worked = {}};
+    if (!asked.answers) return {};  // said already; no verdict, which the tally tells
+    if (work) showReplay(m, *work, *asked.answers, width, tally.anyWrong);
+    // Read again now that the answers are held too.
+    return {.goOn = true,
+            .worked = showCheck(prompter, m, wanted, *asked.answers, steps, sys::memoryBound(),
+                                width, work.has_value(), tally)};
 }
 
 }  // namespace dialogue

@@ -57,4 +57,21 @@ struct AskedAnswers {
     const exact::Answers& answers, const std::optional<Working>& steps, std::size_t memoryBound,
     std::size_t width, bool replayed, CheckTally& tally);
 
+// What one matrix's check came to: whether the dialogue goes on (false
+// when the input ended or the output failed), and the working whose
+// results the program prints next, when the answers were judged.
+struct MatrixChecked {
+    bool goOn = true;
+    std::optional<exact::CofactorSteps> worked;
+};
+
+// The whole check of one matrix m, as both programs make it: with `rows`,
+// the person's row operations first (on [A | I] when the inverse is
+// wanted); then their answers; then the replay of those operations, and the
+// check of the answers.
+[[nodiscard]] MatrixChecked checkMatrix(console::Prompter& prompter, const exact::Matrix& m,
+                                        exact::Wanted wanted, std::size_t memoryBound,
+                                        const std::optional<Working>& steps, std::size_t width,
+                                        bool rows, CheckTally& tally);
+
 }  // namespace dialogue

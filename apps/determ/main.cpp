@@ -68,18 +68,10 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 bool checkExactAnswer(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
                       const std::optional<dialogue::Working>& steps, std::size_t width, bool rows,
                       dialogue::CheckTally& tally) {
-    std::optional<exact::WrittenWork> work;
-    if (rows && !(work = dialogue::askWork(prompter, m.order(), false))) return false;
-    const auto asked = dialogue::askAnswers(prompter, m, exact::Wanted::determinant, memoryBound);
-    if (asked.ended || !prompter.flush()) return false;
-    if (!asked.answers) return true;  // said already; no verdict, which the tally tells
-    if (work) dialogue::showReplay(m, *work, *asked.answers, width, tally.anyWrong);
-    // Read again now that the answers are held too.
-    const auto worked =
-        dialogue::showCheck(prompter, m, exact::Wanted::determinant, *asked.answers, steps,
-                            sys::memoryBound(), width, work.has_value(), tally);
-    if (worked) dialogue::printExactDeterminant(worked->result.determinant);
-    return true;
+    const auto checked = dialogue::checkMatrix(prompter, m, exact::Wanted::determinant, memoryBound,
+                                               steps, width, rows, tally);
+    if (checked.worked) dialogue::printExactDeterminant(checked.worked->result.determinant);
+    return checked.goOn;
 }
 
 }  // namespace

@@ -153,20 +153,12 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
 bool checkExactAnswers(console::Prompter& prompter, const exact::Matrix& m, std::size_t memoryBound,
                        const std::optional<dialogue::Working>& steps, std::size_t width, bool rows,
                        dialogue::CheckTally& tally) {
-    std::optional<exact::WrittenWork> work;
-    if (rows && !(work = dialogue::askWork(prompter, m.order(), true))) return false;
-    const auto asked = dialogue::askAnswers(prompter, m, exact::Wanted::inverse, memoryBound);
-    if (asked.ended || !prompter.flush()) return false;
-    if (!asked.answers) return true;  // said already; no verdict, which the tally tells
-    if (work) dialogue::showReplay(m, *work, *asked.answers, width, tally.anyWrong);
-    // Read again now that the answers are held too.
-    memoryBound = sys::memoryBound();
-    const auto worked = dialogue::showCheck(prompter, m, exact::Wanted::inverse, *asked.answers,
-                                            steps, memoryBound, width, work.has_value(), tally);
-    if (!worked) return true;
-    dialogue::printExactDeterminant(worked->result.determinant);
-    if (worked->result.inverse)
-        showExactInverse(prompter, *worked->result.inverse, memoryBound, width);
+    const auto checked = dialogue::checkMatrix(prompter, m, exact::Wanted::inverse, memoryBound,
+                                               steps, width, rows, tally);
+    if (!checked.worked) return checked.goOn;
+    dialogue::printExactDeterminant(checked.worked->result.determinant);
+    if (checked.worked->result.inverse)
+        showExactInverse(prompter, *checked.worked->result.inverse, sys::memoryBound(), width);
     return true;
 }
 
