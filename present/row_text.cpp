@@ -15,23 +15,24 @@ std::string rowName(int i) {
     return name;
 }
 
-// "    R1 <-> R3", "    R2 <- (-1/2)*R2", "    R2 <- R2 - 4*R1", "    R3 <- R3 + (1/2)*R1",
-// "    R4 <- R4 - R1". Too wide, it breaks before the factor, its sign or the
-// "*", the rest under the right side.
-void appendOperation(std::string& out, const RowOperation& op, std::size_t width) {
-    const std::string target = "    " + rowName(op.row) + " <- ";
+// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1",
+// "R4 <- R4 - R1", after `indent` blanks. Laid out too wide, it breaks
+// before the factor, its sign or the "*", the rest under the right side.
+Band operationBand(const RowOperation& op, std::size_t indent) {
+    const std::string lead(indent, ' ');
     Band band;
     if (op.kind == RowOperation::Kind::swap) {
-        band.text("    " + rowName(op.row) + " <-> " + rowName(op.other));
-        return band.appendTo(out, width);
+        band.text(lead + rowName(op.row) + " <-> " + rowName(op.other));
+        return band;
     }
+    const std::string target = lead + rowName(op.row) + " <- ";
     band.text(target);
     if (op.kind == RowOperation::Kind::scale) {
         band.breakable(target.size(), true);
         band.text(factorText(op.factor));
         band.breakable(target.size(), true);
         band.text("*" + rowName(op.row));
-        return band.appendTo(out, width);
+        return band;
     }
     const bool add = op.factor < 0;
     const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
@@ -44,7 +45,11 @@ void appendOperation(std::string& out, const RowOperation& op, std::size_t width
         band.text("*");
     }
     band.text(rowName(op.other));
-    band.appendTo(out, width);
+    return band;
+}
+
+void appendOperation(std::string& out, const RowOperation& op, std::size_t width) {
+    operationBand(op, 4).appendTo(out, width);
 }
 
 // Indented under the operations; groups of columns when it is too wide.
@@ -110,21 +115,11 @@ int linesAt(int n, bool gaussJordan) {
 
 }  // namespace
 
-// "R1 <-> R3", "R2 <- (-1/2)*R2", "R2 <- R2 - 4*R1", "R3 <- R3 + (1/2)*R1", "R4 <- R4 - R1".
 std::string rowOperationText(const exact::RowOperation& op) {
-    const std::string target = rowName(op.row) + " <- ";
-    switch (op.kind) {
-        case exact::RowOperation::Kind::swap:
-            return rowName(op.row) + " <-> " + rowName(op.other);
-        case exact::RowOperation::Kind::scale:
-            return target + factorText(op.factor) + "*" + rowName(op.row);
-        case exact::RowOperation::Kind::subtract:
-            break;
-    }
-    const bool add = op.factor < 0;
-    const exact::Rational amount = add ? exact::Rational{-op.factor} : op.factor;
-    const std::string times = amount == 1 ? "" : factorText(amount) + "*";
-    return target + rowName(op.row) + (add ? " + " : " - ") + times + rowName(op.other);
+    std::string line;
+    operationBand(op, 0).appendTo(line);
+    line.pop_back();  // the line break the band ends its line with
+    return line;
 }
 
 std::string rowStepsText(const RowSteps& steps, std::size_t width) {
