@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -26,8 +27,12 @@ namespace e2e {
 namespace {
 
 // Long enough for a slow machine or an emulated program, short enough that a
-// hanging program fails the test instead of the test run.
+// hanging program fails the test instead of the test run. Silence is what
+// marks a hang: the patience starts again whenever the program has written
+// something, up to a cap, so that a long flood of output on a slow or
+// emulated machine is waited for while output without end still fails.
 constexpr auto kPatience = std::chrono::seconds{10};
+constexpr auto kPatienceWhileWriting = std::chrono::seconds{60};
 constexpr int kOutputStepMs = 100;
 // The terminal's mode has no event to wait on; it is looked at this often.
 constexpr int kModeStepMs = 2;
@@ -402,7 +407,10 @@ termios PtySession::settings() const {
 
 testing::AssertionResult PtySession::waitUntil(const std::function<bool()>& done,
                                                std::string_view what, int stepMs) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto start = std::chrono::steady_clock::now();
+    const auto cap = start + kPatienceWhileWriting;
+    auto deadline = start + kPatience;
+    std::size_t written = writtenSoFar();
     for (;;) {
         if (ended_) {
             drain();
@@ -410,11 +418,21 @@ testing::AssertionResult PtySession::waitUntil(const std::function<bool()>& done
             return failure("the program ended while waiting for " + std::string{what});
         }
         if (done()) return testing::AssertionSuccess();
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return failure("timed out after 10 s waiting for " + std::string{what});
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            return failure(std::string{now >= cap ? "timed out after 60 s" : "10 s of silence"} +
+                           " waiting for " + std::string{what});
         }
         pump(stepMs);
+        if (const std::size_t more = writtenSoFar(); more != written) {
+            written = more;
+            deadline = std::min(cap, std::chrono::steady_clock::now() + kPatience);
+        }
     }
+}
+
+std::size_t PtySession::writtenSoFar() const {
+    return terminal_.size() + output_.bytes.size() + errors_.bytes.size();
 }
 
 testing::AssertionResult PtySession::failure(std::string_view what) const {

@@ -137,6 +137,8 @@ private:
                                                      std::string_view what, int stepMs);
     [[nodiscard]] testing::AssertionResult failure(std::string_view what) const;
     void pump(int timeoutMs);
+    // Bytes the program has written so far, on the terminal and both pipes.
+    [[nodiscard]] std::size_t writtenSoFar() const;
     void readTerminal();
     static void readPipe(Pipe& pipe);
     void reap();
