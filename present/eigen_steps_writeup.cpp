@@ -17,35 +17,13 @@ namespace math = latex;
 
 constexpr std::string_view kDeterminant = "\\det(A - \\lambda I)";
 
-// About the characters of mathematics a line's right-hand side holds
-// (math::roughWidth) beside its left-hand side, within the width of a page
-// of article's ten-point text.
-constexpr std::size_t kLineWidth = 44;
-
-// The terms packed into lines of about kLineWidth: each line's terms
-// joined, each after the first with its sign in front.
-std::vector<std::string> packed(const std::vector<std::string>& terms) {
-    std::vector<std::string> lines{std::string{}};
-    std::size_t width = 0;
-    for (const std::string& term : terms) {
-        const std::size_t w = math::roughWidth(term);
-        if (!lines.back().empty() && width + w > kLineWidth) {
-            lines.emplace_back();
-            width = 0;
-        }
-        lines.back() += term;
-        width += w;
-    }
-    return lines;
-}
-
 // The lines after `head` ("C_{12} &= "): the terms packed, every further
 // line "&\quad ..." under the first. Around them the cofactor's sign, when
 // negative, in parentheses: grown to the height of one line's contents, or,
 // spanning lines, as tall as a fraction where there is one.
 void appendSum(Display& d, const std::string& head, bool negative,
                const std::vector<std::string>& terms) {
-    const std::vector<std::string> lines = packed(terms);
+    const std::vector<std::string> lines = math::packed(terms);
     bool fractions = false;
     for (const std::string& term : terms)
         fractions = fractions || term.find("\\frac") != std::string::npos;
@@ -133,21 +111,36 @@ void appendCofactor(Display& d, const PolynomialCofactor& c) {
     }
     d.lines.push_back(std::move(first));
     appendMinorWorking(d, c);
-    d.lines.push_back("&= " + math::polynomial(c.value));
+    appendSum(d, "&= ", false, math::polynomialTerms(c.value));
+}
+
+// `lead` (" + 2 \cdot ") and p in parentheses, as one piece of a sum when it
+// fits in a line; else as the pieces of p's terms, in parentheses that span
+// the lines.
+std::vector<std::string> productPieces(const std::string& lead, const exact::Polynomial& p) {
+    const std::string whole = lead + math::polynomialFactor(p);
+    if (p.degree() <= 0 || math::roughWidth(whole) <= math::kLineWidth) return {whole};
+    std::vector<std::string> pieces = math::polynomialTerms(p);
+    pieces.front() = lead + "\\bigl(" + pieces.front();
+    pieces.back() += "\\bigr)";
+    return pieces;
 }
 
 // "\det(A - \lambda I) &= (2 - \lambda) \cdot C_{11} + 0 \cdot C_{12}", or
 // with the cofactors' values but where the entry is 0.
 void appendExpansion(Display& d, const exact::PolynomialSteps& steps, bool values) {
-    std::vector<std::string> terms;
+    std::vector<std::string> pieces;
     for (std::size_t j = 0; j < steps.cofactors.size(); ++j) {
         const PolynomialCofactor& c = steps.cofactors[j];
-        const bool named = !values || steps.rowOne[j].isZero();
-        terms.push_back(
-            termWithSign(j == 0, false, math::polynomialFactor(steps.rowOne[j])) + " \\cdot " +
-            (named ? math::indexed("C", 1, c.column) : math::polynomialFactor(c.value)));
+        const std::string lead =
+            termWithSign(j == 0, false, math::polynomialFactor(steps.rowOne[j])) + " \\cdot ";
+        if (!values || steps.rowOne[j].isZero()) {
+            pieces.push_back(lead + math::indexed("C", 1, c.column));
+            continue;
+        }
+        for (std::string& piece : productPieces(lead, c.value)) pieces.push_back(std::move(piece));
     }
-    appendSum(d, std::string{kDeterminant} + " &= ", false, terms);
+    appendSum(d, std::string{kDeterminant} + " &= ", false, pieces);
 }
 
 // Lines aligned at their "=" in one display while the cofactors are small;
@@ -193,7 +186,7 @@ void writeExpansion(Writeup& doc, const exact::PolynomialSteps& steps) {
     for (std::size_t j = 0; j < steps.cofactors.size(); ++j)
         if (!steps.rowOne[j].isZero()) working.cofactor(steps.cofactors[j]);
     appendExpansion(working.lines(), steps, true);
-    working.lines().lines.push_back("&= " + math::polynomial(steps.determinant));
+    appendSum(working.lines(), "&= ", false, math::polynomialTerms(steps.determinant));
     working.flush();
 }
 

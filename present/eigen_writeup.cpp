@@ -36,6 +36,19 @@ std::string unknown(int k) {
     return "x_" + (index.size() == 1 ? index : "{" + index + "}");
 }
 
+// "name = p" on one line, or aligned over as many as its terms need.
+void writePolynomial(Writeup& doc, std::string_view name, const exact::Polynomial& p) {
+    const std::vector<std::string> lines = math::packed(math::polynomialTerms(p));
+    if (lines.size() == 1) {
+        doc.display(std::string{name} + " = " + lines.front());
+        return;
+    }
+    Display d{.lines = {}, .aligned = true};
+    for (const std::string& line : lines)
+        d.lines.push_back((d.lines.empty() ? std::string{name} + " &= " : "&\\quad") + line);
+    doc.display(d);
+}
+
 void writeShifted(Writeup& doc, const exact::PolynomialMatrix& shifted) {
     doc.sentence({{.text = "The eigenvalues are the roots of the characteristic polynomial, the "
                            "determinant of ",
@@ -173,7 +186,7 @@ void writeEigen(Writeup& doc, const exact::Eigen& e,
     writeShifted(doc, e.shifted);
     if (working) writePolynomialSteps(doc, *working);
     doc.sentence("The characteristic polynomial:");
-    doc.display("\\det(A - \\lambda I) = " + math::polynomial(e.characteristic));
+    writePolynomial(doc, "\\det(A - \\lambda I)", e.characteristic);
     writeEigenvalues(doc, e.roots);
     writeEigenvectors(doc, e, reductions);
 }

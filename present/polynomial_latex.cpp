@@ -29,23 +29,28 @@ std::string termOf(const exact::Rational& magnitude, int power) {
     return (magnitude == 1 ? std::string{} : number(magnitude)) + powerOfLambda(power);
 }
 
-// The terms in descending powers, or ascending ones, joined by their signs.
-std::string termsOf(const exact::Polynomial& p, bool ascending) {
-    std::string out;
+// The terms in descending powers, or ascending ones, each after the first
+// with its sign in front.
+std::vector<std::string> termsOf(const exact::Polynomial& p, bool ascending) {
+    std::vector<std::string> terms;
     const int last = p.degree();
     for (int k = 0; k <= last; ++k) {
         const int power = ascending ? k : last - k;
         const exact::Rational c = p.coefficient(power);
         if (exact::isZero(c)) continue;
         const bool negative = c < 0;
-        if (out.empty()) {
-            if (negative) out += "-";
-        } else {
-            out += negative ? " - " : " + ";
-        }
-        out += termOf(negative ? exact::Rational{-c} : c, power);
+        std::string sign = negative ? " - " : " + ";
+        if (terms.empty()) sign = negative ? "-" : "";
+        terms.push_back(sign + termOf(negative ? exact::Rational{-c} : c, power));
     }
-    return out.empty() ? "0" : out;
+    if (terms.empty()) terms.emplace_back("0");
+    return terms;
+}
+
+std::string joined(const std::vector<std::string>& terms) {
+    std::string out;
+    for (const std::string& term : terms) out += term;
+    return out;
 }
 
 // A number less a multiple of λ, such as an entry of A - λI.
@@ -81,11 +86,15 @@ std::size_t afterCommand(std::string_view latex, std::size_t at, std::size_t& wi
 }  // namespace
 
 std::string polynomial(const exact::Polynomial& p) {
+    return joined(termsOf(p, false));
+}
+
+std::vector<std::string> polynomialTerms(const exact::Polynomial& p) {
     return termsOf(p, false);
 }
 
 std::string polynomialCell(const exact::Polynomial& p) {
-    return termsOf(p, numberFirst(p));
+    return joined(termsOf(p, numberFirst(p)));
 }
 
 std::string polynomialFactor(const exact::Polynomial& p) {
@@ -152,6 +161,21 @@ std::size_t roughWidth(std::string_view latex) {
         }
     }
     return width;
+}
+
+std::vector<std::string> packed(const std::vector<std::string>& pieces, std::size_t width) {
+    std::vector<std::string> lines{std::string{}};
+    std::size_t used = 0;
+    for (const std::string& piece : pieces) {
+        const std::size_t w = roughWidth(piece);
+        if (!lines.back().empty() && used + w > width) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back() += piece;
+        used += w;
+    }
+    return lines;
 }
 
 }  // namespace present::latex

@@ -26,6 +26,10 @@ inline constexpr std::string_view kLambda = "\\lambda";
 // the zero polynomial.
 [[nodiscard]] std::string polynomial(const exact::Polynomial& p);
 
+// The terms of polynomial(p), each after the first with its sign in front
+// (" - 36\lambda"), for a sum broken over lines between them.
+[[nodiscard]] std::vector<std::string> polynomialTerms(const exact::Polynomial& p);
+
 // As a cell of A - λI: a number less a multiple of λ written number first,
 // "2 - \lambda", as it is written by hand; otherwise as polynomial().
 [[nodiscard]] std::string polynomialCell(const exact::Polynomial& p);
@@ -58,5 +62,15 @@ inline constexpr std::string_view kLambda = "\\lambda";
 // group (\left, \frac, \begin{...}) nothing. It is for breaking a long sum
 // over lines, where a few characters more or less do not matter.
 [[nodiscard]] std::size_t roughWidth(std::string_view latex);
+
+// About the characters of mathematics a line holds beside the name on its
+// left ("\det(A - \lambda I) &= "), in roughWidth's count, within the width
+// of a page of article's ten-point text.
+inline constexpr std::size_t kLineWidth = 44;
+
+// The pieces joined into lines of about `width` each, a line broken only
+// between pieces: a piece wider than that takes a line of its own.
+[[nodiscard]] std::vector<std::string> packed(const std::vector<std::string>& pieces,
+                                              std::size_t width = kLineWidth);
 
 }  // namespace present::latex

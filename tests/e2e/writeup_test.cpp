@@ -749,7 +749,7 @@ TEST(WriteupLargeMatrix, LatexSourceLinesStayShort) {
 namespace e2e {
 namespace {
 
-// --eigen as a write-up: orders 2 to 4, each kind of root (rational and
+// --eigen as a write-up: orders 2 to 4 and 7, each kind of root (rational and
 // repeated, surds, a complex pair, proven decimals), fractions, and a
 // working with a zero term and 3x3 minors.
 const std::vector<Source> kEigenMatrices = {
@@ -764,6 +764,9 @@ const std::vector<Source> kEigenMatrices = {
      {{"4", "-2", "1", "3"}, {"1", "5", "-3", "2"}, {"-2", "1", "6", "-1"}, {"3", "2", "-1", "1"}}},
     {"OrderFourIntegerRoots",
      {{"2", "1", "0", "0"}, {"1", "2", "0", "0"}, {"0", "0", "3", "1"}, {"0", "0", "0", "3"}}},
+    // The largest order with working: cofactors of degree 6 and a polynomial
+    // of degree 7 too wide for a line, broken over several.
+    {"OrderSeven", generated(7, 1)},
 };
 
 const std::vector<Run> kEigenRuns = {
@@ -779,10 +782,11 @@ TEST_P(EigenWriteup, LatexCompilesWithinThePage) {
     const auto& [run, typed] = GetParam();
     const std::string document = documentOf(run, typed, "latex");
     EXPECT_TRUE(holdsNoDialogue(document));
-    EXPECT_TRUE(holdsInOrder(document,
-                             {"\\subsection*{Matrix 1}",
-                              "A - \\lambda I = ", "\\det(A - \\lambda I) = ", "The eigenvectors"},
-                             {}));
+    EXPECT_TRUE(holdsInOrder(
+        document,
+        {"\\subsection*{Matrix 1}", "A - \\lambda I = ", "The characteristic polynomial:",
+         "\\det(A - \\lambda I) ", "The eigenvectors"},
+        {}));
     const render::Outcome outcome = render::compileLatex(document, name() + "_latex");
     ASSERT_TRUE(outcome.ok) << outcome.log;
     std::vector<std::string> overfull;
