@@ -63,34 +63,27 @@ void writeShifted(Writeup& doc, const exact::PolynomialMatrix& shifted) {
     doc.display("A - \\lambda I = " + math::polynomialMatrix(shifted, "pmatrix"));
 }
 
-// What remains of the polynomial once its rational roots are divided out:
-// a quadratic's two surds, or its real roots in proven decimals and how
-// many complex ones it has.
-void writeRemaining(Writeup& doc, const exact::Roots& roots) {
-    const std::string factor = math::polynomial(roots.remaining);
-    if (roots.quadratic) {
-        doc.sentence({{.text = "The factor ", .math = false},
-                      {.text = factor, .math = true},
-                      {.text = " has no rational roots. Its two roots, each of multiplicity 1:",
-                       .math = false}});
-        doc.display(std::string{math::kLambda} + " = " + math::surd(*roots.quadratic));
-        return;
-    }
+// "The factor $p$ " and what follows it about p's roots.
+void sayOfFactor(Writeup& doc, const exact::Polynomial& factor, std::string_view rest) {
+    const std::string p = math::polynomial(factor);
+    doc.sentence({{.text = "The factor ", .math = false},
+                  {.text = p, .math = true},
+                  {.text = rest, .math = false}});
+}
+
+// The real roots of what remains in proven decimals, and how many complex
+// ones it has, which are not worked out.
+void writeDecimals(Writeup& doc, const exact::Roots& roots) {
     const std::string complex = std::to_string(roots.complexCount) +
                                 (roots.complexCount == 1 ? " complex root" : " complex roots");
     if (roots.real.empty()) {
-        doc.sentence(
-            {{.text = "The factor ", .math = false},
-             {.text = factor, .math = true},
-             {.text = " has no real roots; its " + complex + " are not worked out in decimals.",
-              .math = false}});
+        sayOfFactor(doc, roots.remaining,
+                    " has no real roots; its " + complex + " are not worked out in decimals.");
         return;
     }
-    doc.sentence({{.text = "The factor ", .math = false},
-                  {.text = factor, .math = true},
-                  {.text = " has no rational roots. Its real roots to 10 significant digits, each "
-                           "proven to lie within half a unit of the last digit:",
-                   .math = false}});
+    sayOfFactor(doc, roots.remaining,
+                " has no rational roots. Its real roots to 10 significant digits, each proven to "
+                "lie within half a unit of the last digit:");
     Display d{.lines = {}, .aligned = true};
     for (const exact::RealRoot& r : roots.real)
         d.lines.push_back(std::string{math::kLambda} + " &\\approx " + math::decimal(r.value) +
@@ -98,6 +91,18 @@ void writeRemaining(Writeup& doc, const exact::Roots& roots) {
     doc.display(d);
     if (roots.complexCount > 0)
         doc.sentence("It has " + complex + " besides, not worked out in decimals.");
+}
+
+// What remains of the polynomial once its rational roots are divided out:
+// a quadratic's two surds, or decimals.
+void writeRemaining(Writeup& doc, const exact::Roots& roots) {
+    if (!roots.quadratic) {
+        writeDecimals(doc, roots);
+        return;
+    }
+    sayOfFactor(doc, roots.remaining,
+                " has no rational roots. Its two roots, each of multiplicity 1:");
+    doc.display(std::string{math::kLambda} + " = " + math::surd(*roots.quadratic));
 }
 
 void writeEigenvalues(Writeup& doc, const exact::Roots& roots) {

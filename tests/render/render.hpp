@@ -30,8 +30,8 @@ struct Outcome {
 // with pdflatex -halt-on-error in a directory of its own under `name`.
 [[nodiscard]] Outcome compileLatex(std::string_view fragment, std::string_view name);
 
-// The "Overfull \hbox" warnings of the last compileLatex under `name`, each
-// with the source line it names; throws std::runtime_error when it left no log.
+// The "Overfull \hbox" lines of the log of the last compileLatex under
+// `name`, which say where in the source; throws std::runtime_error when it left no log.
 [[nodiscard]] std::vector<std::string> overfullBoxes(std::string_view name);
 
 // Every $$ block of the Markdown rendered with KaTeX's renderToString,
