@@ -78,7 +78,8 @@ void printHelp(const Usage& usage) {
         "                 eigenvalues exactly with their multiplicities and a\n"
         "                 basis of eigenvectors for each rational one (implies\n"
         "                 --exact; with --steps, the cofactor working of\n"
-        "                 det(A - λI) and each row reduction)\n"
+        "                 det(A - λI) and each row reduction; with --format, all\n"
+        "                 of it as a write-up)\n"
         "      --width=N  break the working and the exact results into lines of\n"
         "                 at most N columns (0: never); the terminal's width, or\n"
         "                 COLUMNS, or 80 without this option\n"
@@ -285,11 +286,10 @@ int refuseOperand(const Usage& usage, char* const* argv, int at) {
 }
 
 // The option --eigen does not take, or nothing: its working is by
-// cofactors along row 1, and the check and the write-ups do not cover it.
+// cofactors along row 1, and the check does not cover it.
 const char* notWithEigen(const Options& options) {
     if (!options.eigen) return nullptr;
     if (options.check) return "--check";
-    if (options.format != Format::text) return "--format";
     if (options.along) return "--along";
     if (options.steps == StepsMethod::rows) return "--steps=rows";
     if (options.steps == StepsMethod::sarrus) return "--steps=sarrus";

@@ -10,6 +10,7 @@
 #include "apps/common/check_dialogue.hpp"
 #include "apps/common/dialogue.hpp"
 #include "apps/common/eigen_dialogue.hpp"
+#include "apps/common/eigen_writeup.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/exact_steps.hpp"
 #include "apps/common/exact_writeup.hpp"
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
         argc, argv);
     if (parsed.exitStatus) return *parsed.exitStatus;
     if (parsed.options.format != options::Format::text) {
+        if (parsed.options.eigen) return dialogue::runEigenWriteup("kavrel", parsed.options);
         return dialogue::runWriteup("kavrel", parsed.options, exact::Wanted::inverse);
     }
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);

@@ -229,9 +229,9 @@ TEST(EigenFromAPipe, EachCaseAsPrinted) {
 
 TEST(EigenOption, RefusesWhatItCannotBeCombinedWith) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
-        {{"--eigen", "--check"}, "--check"},           {{"-c", "-E"}, "--check"},
-        {{"--eigen", "--format=latex"}, "--format"},   {{"--eigen", "--along=row2"}, "--along"},
-        {{"--eigen", "--steps=rows"}, "--steps=rows"}, {{"-E", "--steps=sarrus"}, "--steps=sarrus"},
+        {{"--eigen", "--check"}, "--check"},          {{"-c", "-E"}, "--check"},
+        {{"--eigen", "--along=row2"}, "--along"},     {{"--eigen", "--steps=rows"}, "--steps=rows"},
+        {{"-E", "--steps=sarrus"}, "--steps=sarrus"},
     };
     for (const Program program : {Program::kavrel, Program::determ}) {
         const std::string name{nameOf(program)};

@@ -745,3 +745,92 @@ TEST(WriteupLargeMatrix, LatexSourceLinesStayShort) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// --eigen as a write-up: orders 2 to 4 and 7, each kind of root (rational and
+// repeated, surds, a complex pair, proven decimals), fractions, and a
+// working with a zero term and 3x3 minors.
+const std::vector<Source> kEigenMatrices = {
+    {"Surds", {{"1", "2"}, {"3", "4"}}},
+    {"ComplexPair", {{"1", "-2"}, {"1", "3"}}},
+    {"Triangular", {{"2", "0", "0"}, {"1", "3", "0"}, {"4", "5", "6"}}},
+    {"RepeatedRoot", {{"3", "0", "0"}, {"0", "3", "0"}, {"1", "0", "5"}}},
+    {"Fractions", {{"1/2", "-2/3", "1"}, {"3/4", "5", "-1/6"}, {"2", "1/3", "7/5"}}},
+    {"CubeRootOfSix",
+     {{"1", "0", "0", "0"}, {"0", "0", "1", "0"}, {"0", "0", "0", "1"}, {"2", "6", "0", "0"}}},
+    {"OrderFour",
+     {{"4", "-2", "1", "3"}, {"1", "5", "-3", "2"}, {"-2", "1", "6", "-1"}, {"3", "2", "-1", "1"}}},
+    {"OrderFourIntegerRoots",
+     {{"2", "1", "0", "0"}, {"1", "2", "0", "0"}, {"0", "0", "3", "1"}, {"0", "0", "0", "3"}}},
+    // The largest order with working: cofactors of degree 6 and a polynomial
+    // of degree 7 too wide for a line, broken over several.
+    {"OrderSeven", generated(7, 1)},
+};
+
+const std::vector<Run> kEigenRuns = {
+    {"determ_eigen_steps", Program::determ, {"--eigen", "--steps"}},
+    {"kavrel_eigen", Program::kavrel, {"-E"}},
+};
+
+class EigenWriteup : public Writeup {};
+
+// Compiled without an error and without a line wider than the page.
+TEST_P(EigenWriteup, LatexCompilesWithinThePage) {
+    REQUIRE_RENDERER(render::latexMissing());
+    const auto& [run, typed] = GetParam();
+    const std::string document = documentOf(run, typed, "latex");
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_TRUE(holdsInOrder(
+        document,
+        {"\\subsection*{Matrix 1}", "A - \\lambda I = ", "The characteristic polynomial:",
+         "\\det(A - \\lambda I) ", "The eigenvectors"},
+        {}));
+    const render::Outcome outcome = render::compileLatex(document, name() + "_latex");
+    ASSERT_TRUE(outcome.ok) << outcome.log;
+    std::vector<std::string> overfull;
+    ASSERT_NO_THROW(overfull = render::overfullBoxes(name() + "_latex"));
+    EXPECT_TRUE(overfull.empty()) << overfull.front() << "\n" << document;
+}
+
+TEST_P(EigenWriteup, MarkdownRendersInKatex) {
+    REQUIRE_RENDERER(render::katexMissing());
+    const auto& [run, typed] = GetParam();
+    const std::string document = documentOf(run, typed, "markdown");
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_TRUE(document.starts_with("## Matrix 1\n")) << document.substr(0, 200);
+    const render::Outcome outcome = render::renderMarkdown(document, name() + "_markdown");
+    EXPECT_TRUE(outcome.ok) << outcome.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EigenWriteup,
+                         testing::Combine(testing::ValuesIn(kEigenRuns),
+                                          testing::ValuesIn(kEigenMatrices)),
+                         [](const auto& info) {
+                             return std::string{std::get<0>(info.param).name} + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// At the terminal: the prompts and the closing question stay there, the
+// document gets the section, and the row reductions come with --steps.
+TEST(EigenWriteupAtTheTerminal, ThePromptsStayOnTheTerminal) {
+    PtySession session{
+        Program::kavrel,
+        {.output = Output::file, .arguments = {"--eigen", "--steps", "--format=markdown"}}};
+    ASSERT_TRUE(play(session, {line(kOrderPrompt, "2\n"), line("1, 1: ", "2 1\n"),
+                               line("2, 1: ", "1 2\n"), key(kAnother, "n")}));
+    ASSERT_TRUE(session.finish());
+    EXPECT_EQ(session.exit(), Exit::withStatus(0));
+    const std::string& document = session.output();
+    EXPECT_TRUE(holdsNoDialogue(document));
+    EXPECT_TRUE(holdsInOrder(document,
+                             {"## Matrix 1", "A - \\lambda I = \\begin{pmatrix} 2 - \\lambda & 1",
+                              "\\det(A - \\lambda I) = \\lambda^2 - 4\\lambda + 3",
+                              "\\lambda &= 1 \\qquad", "the reduction of $A - I$",
+                              "\\lambda = 3: \\qquad v = \\begin{pmatrix} 1 \\\\ 1 \\end{pmatrix}"},
+                             {"Enter"}));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -174,6 +174,16 @@ Outcome compileLatex(std::string_view fragment, std::string_view name) {
     return runIn(dir, "pdflatex -halt-on-error -interaction=nonstopmode doc.tex");
 }
 
+std::vector<std::string> overfullBoxes(std::string_view name) {
+    const fs::path log = fs::path{testing::TempDir()} / "render" / std::string{name} / "doc.log";
+    if (!fs::exists(log)) throw std::runtime_error("no log at " + log.string());
+    std::vector<std::string> boxes;
+    std::istringstream lines{slurp(log)};
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("Overfull \\hbox")) boxes.push_back(line);
+    return boxes;
+}
+
 Outcome renderMarkdown(std::string_view markdown, std::string_view name) {
     const fs::path dir = workDirectory(name);
     write(dir / "doc.md", markdown);

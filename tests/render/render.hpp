@@ -30,6 +30,10 @@ struct Outcome {
 // with pdflatex -halt-on-error in a directory of its own under `name`.
 [[nodiscard]] Outcome compileLatex(std::string_view fragment, std::string_view name);
 
+// The "Overfull \hbox" lines of the log of the last compileLatex under
+// `name`, which say where in the source; throws std::runtime_error when it left no log.
+[[nodiscard]] std::vector<std::string> overfullBoxes(std::string_view name);
+
 // Every $$ block of the Markdown rendered with KaTeX's renderToString,
 // throwOnError on (tests/render/katex_blocks.js).
 [[nodiscard]] Outcome renderMarkdown(std::string_view markdown, std::string_view name);
