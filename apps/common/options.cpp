@@ -285,10 +285,11 @@ int refuseOperand(const Usage& usage, char* const* argv, int at) {
 }
 
 // The option --eigen does not take, or nothing: its working is by
-// cofactors along row 1, and the check and the write-ups do not cover it.
+// cofactors along row 1, its check judges answers rather than replaying
+// row operations, and the write-ups do not cover it.
 const char* notWithEigen(const Options& options) {
     if (!options.eigen) return nullptr;
-    if (options.check) return "--check";
+    if (options.checkRows) return "--check=rows";
     if (options.format != Format::text) return "--format";
     if (options.along) return "--along";
     if (options.steps == StepsMethod::rows) return "--steps=rows";
