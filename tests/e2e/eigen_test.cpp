@@ -229,7 +229,7 @@ TEST(EigenFromAPipe, EachCaseAsPrinted) {
 
 TEST(EigenOption, RefusesWhatItCannotBeCombinedWith) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
-        {{"--eigen", "--check"}, "--check"},           {{"-c", "-E"}, "--check"},
+        {{"--eigen", "--check=rows"}, "--check=rows"}, {{"-c", "-E", "--format=latex"}, "--format"},
         {{"--eigen", "--format=latex"}, "--format"},   {{"--eigen", "--along=row2"}, "--along"},
         {{"--eigen", "--steps=rows"}, "--steps=rows"}, {{"-E", "--steps=sarrus"}, "--steps=sarrus"},
     };
