@@ -36,8 +36,8 @@ Words wordsOf(std::string_view text) {
     }
 }
 
-std::string refusal(std::string_view lead, std::string_view line, std::string_view why,
-                    std::string_view expected) {
+std::string refusalOf(std::string_view lead, std::string_view line, std::string_view why,
+                      std::string_view expected) {
     return std::string{lead} + printable(line) + "\n" + std::string{why} + "\n" +
            std::string{expected};
 }
@@ -77,8 +77,8 @@ NumberList readEigenvalueList(std::string_view line) {
     Words w = wordsOf(line);
     if (w.status == ReadStatus::ok) return {.numbers = std::move(w.numbers), .refusal = {}};
     return {.numbers = std::nullopt,
-            .refusal =
-                refusal(message::kNotEigenvalues, line, wordRefused(w), message::kEigenvalueForms)};
+            .refusal = refusalOf(message::kNotEigenvalues, line, wordRefused(w),
+                                 message::kEigenvalueForms)};
 }
 
 VectorList readVectorLine(std::string_view line, int order) {
@@ -88,19 +88,19 @@ VectorList readVectorLine(std::string_view line, int order) {
     const std::string forms = vectorForms(order);
     if (!pieces || pieces->empty())
         return {.vectors = std::nullopt,
-                .refusal = refusal(message::kNotVector, line, message::kUnpairedBrackets, forms)};
+                .refusal = refusalOf(message::kNotVector, line, message::kUnpairedBrackets, forms)};
     std::vector<std::vector<exact::Rational>> vectors;
     for (const std::string_view piece : *pieces) {
         Words w = wordsOf(piece);
         if (w.status != ReadStatus::ok)
             return {.vectors = std::nullopt,
-                    .refusal = refusal(message::kNotVector, line, wordRefused(w), forms)};
+                    .refusal = refusalOf(message::kNotVector, line, wordRefused(w), forms)};
         if (w.numbers.size() != static_cast<std::size_t>(order))
             return {.vectors = std::nullopt,
-                    .refusal = refusal(message::kNotVector, line,
-                                       std::to_string(w.numbers.size()) + " numbers in (" +
-                                           printable(piece) + ").",
-                                       forms)};
+                    .refusal = refusalOf(message::kNotVector, line,
+                                         std::to_string(w.numbers.size()) + " numbers in (" +
+                                             printable(piece) + ").",
+                                         forms)};
         std::vector<exact::Rational> v;
         for (DecimalWord& d : w.numbers) v.push_back(std::move(d.value));
         vectors.push_back(std::move(v));

@@ -8,6 +8,7 @@
 
 #include "console/exact_read.hpp"
 #include "console/messages.hpp"
+#include "console/number_lex.hpp"
 #include "console/quote.hpp"
 
 namespace console {
@@ -16,16 +17,12 @@ namespace {
 using exact::Polynomial;
 using exact::Rational;
 
-constexpr std::array<std::string_view, 3> kMinus{"-", "\u2212", ""};
+constexpr std::array<std::string_view, 2> kMinus{"-", lex::kMinusSign};
 constexpr std::array<std::string_view, 3> kTimes{"*", "\u00b7", "\u00d7"};
 // Superscript digits 0 to 9, as a keyboard's compose key or a copy writes them.
 constexpr std::array<std::string_view, 10> kSuperscripts{"\u2070", "\u00b9", "\u00b2", "\u00b3",
                                                          "\u2074", "\u2075", "\u2076", "\u2077",
                                                          "\u2078", "\u2079"};
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The bytes of a letter at the start of `s`: an ASCII letter, or a Greek
 // one (U+0370 to U+03FF, two bytes); 0 for none.
@@ -39,9 +36,9 @@ std::size_t letterLength(std::string_view s) {
     return 0;
 }
 
-class Parser {
+class PolynomialParser {
 public:
-    explicit Parser(std::string_view line) : s_(line) {}
+    explicit PolynomialParser(std::string_view line) : s_(line) {}
 
     std::optional<Polynomial> whole() {
         std::optional<Polynomial> p = expression();
@@ -84,7 +81,7 @@ private:
         return true;
     }
     [[nodiscard]] bool atNumber() const {
-        return pos_ < s_.size() && (isDigit(s_[pos_]) || s_[pos_] == '.');
+        return pos_ < s_.size() && (lex::isDigit(s_[pos_]) || s_[pos_] == '.');
     }
     [[nodiscard]] bool atFactor() const {
         return letterLength(rest()) > 0 || (pos_ < s_.size() && s_[pos_] == '(');
@@ -100,7 +97,7 @@ private:
     std::string reason_;
 };
 
-std::optional<Polynomial> Parser::expression() {
+std::optional<Polynomial> PolynomialParser::expression() {
     Polynomial sum;
     for (bool first = true;; first = false) {
         blanks();
@@ -115,7 +112,7 @@ std::optional<Polynomial> Parser::expression() {
     }
 }
 
-std::optional<Polynomial> Parser::term() {
+std::optional<Polynomial> PolynomialParser::term() {
     blanks();
     const std::size_t start = pos_;
     std::optional<Polynomial> p = factor();
@@ -149,12 +146,12 @@ std::optional<Polynomial> Parser::term() {
     return std::nullopt;
 }
 
-std::optional<Polynomial> Parser::product(const Polynomial& a, const Polynomial& b) {
+std::optional<Polynomial> PolynomialParser::product(const Polynomial& a, const Polynomial& b) {
     if (a.degree() + b.degree() > kPolynomialDegreeLimit) return fail(message::kPolynomialTooLarge);
     return a * b;
 }
 
-std::optional<Polynomial> Parser::factor() {
+std::optional<Polynomial> PolynomialParser::factor() {
     std::optional<Polynomial> base = primary();
     if (!base) return std::nullopt;
     std::optional<int> e = exponent();
@@ -171,7 +168,7 @@ std::optional<Polynomial> Parser::factor() {
 }
 
 // "^k" or a run of superscripts after a factor; 1 when there is none.
-std::optional<int> Parser::exponent() {
+std::optional<int> PolynomialParser::exponent() {
     blanks();
     int e = 0;
     bool any = false;
@@ -188,15 +185,15 @@ std::optional<int> Parser::exponent() {
     if (any) return e;
     if (!take('^')) return 1;
     blanks();
-    if (pos_ >= s_.size() || !isDigit(s_[pos_])) return fail(message::kPolynomialForms);
-    for (; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
+    if (pos_ >= s_.size() || !lex::isDigit(s_[pos_])) return fail(message::kPolynomialForms);
+    for (; pos_ < s_.size() && lex::isDigit(s_[pos_]); ++pos_) {
         e = e * 10 + (s_[pos_] - '0');
         if (e > kPolynomialDegreeLimit) return fail(message::kPolynomialTooLarge);
     }
     return e;
 }
 
-std::optional<Polynomial> Parser::primary() {
+std::optional<Polynomial> PolynomialParser::primary() {
     blanks();
     if (atNumber()) {
         std::optional<Rational> q = number();
@@ -222,7 +219,7 @@ std::optional<Polynomial> Parser::primary() {
 }
 
 // Decimal digits with at most one point, valued exactly: "6", "0.5", ".5", "2.".
-std::optional<Rational> Parser::number() {
+std::optional<Rational> PolynomialParser::number() {
     std::string digits;
     int decimals = 0;
     bool point = false;
@@ -230,7 +227,7 @@ std::optional<Rational> Parser::number() {
         const char c = s_[pos_];
         if (c == '.' && !point) {
             point = true;
-        } else if (isDigit(c)) {
+        } else if (lex::isDigit(c)) {
             digits += c;
             decimals += point ? 1 : 0;
         } else {
@@ -261,7 +258,7 @@ std::string quotedPolynomial(std::string_view text) {
 }
 
 PolynomialLine readPolynomialLine(std::string_view line) {
-    Parser parser{line};
+    PolynomialParser parser{line};
     std::optional<Polynomial> p = parser.whole();
     if (p) return {.polynomial = std::move(p), .letter = parser.letter(), .refusal = {}};
     return {.polynomial = std::nullopt,

@@ -38,7 +38,7 @@ std::vector<EigenvalueRoot> realRoots(const Roots& roots) {
     return out;
 }
 
-int signOf(const Rational& q) {
+int signAt(const Rational& q) {
     return q < 0 ? -1 : (isZero(q) ? 0 : 1);
 }
 
@@ -51,7 +51,7 @@ bool roundsTo(const Typed& t, const EigenvalueRoot& r) {
     const Rational low = std::max(Rational{t.value - half}, r.interval.low);
     const Rational high = std::min(Rational{t.value + half}, r.interval.high);
     if (!(low < high)) return false;
-    return signOf(r.factor.at(low)) * signOf(r.factor.at(high)) < 0;
+    return signAt(r.factor.at(low)) * signAt(r.factor.at(high)) < 0;
 }
 
 TypedMatch matchOf(const Typed& t, const EigenvalueRoot& r) {
@@ -108,14 +108,10 @@ bool isZeroVector(const Vector& v) {
     return std::all_of(v.begin(), v.end(), [](const Rational& q) { return isZero(q); });
 }
 
-}  // namespace
-
-EigenvalueCheck checkEigenvalues(const Polynomial& characteristic, const Roots& roots,
-                                 const std::vector<Typed>& given) {
-    EigenvalueCheck out{.given = given, .verdict = Verdict::right, .roots = realRoots(roots)};
-    int real = 0;
-    for (const EigenvalueRoot& r : out.roots) real += r.multiplicity;
-    out.complexCount = characteristic.degree() - real;
+// Each value typed matched to a root, exact matches first so that a
+// rounded one never takes a root's place from an exact one; the counts go
+// into the roots, and which values found one is returned.
+std::vector<bool> matched(const std::vector<Typed>& given, EigenvalueCheck& out) {
     std::vector<bool> placed(given.size(), false);
     for (const TypedMatch kind : {TypedMatch::exact, TypedMatch::rounded}) {
         for (std::size_t k = 0; k < given.size(); ++k) {
@@ -126,6 +122,18 @@ EigenvalueCheck checkEigenvalues(const Polynomial& characteristic, const Roots& 
             if (kind == TypedMatch::rounded) ++out.rounded;
         }
     }
+    return placed;
+}
+
+}  // namespace
+
+EigenvalueCheck checkEigenvalues(const Polynomial& characteristic, const Roots& roots,
+                                 const std::vector<Typed>& given) {
+    EigenvalueCheck out{.given = given, .verdict = Verdict::right, .roots = realRoots(roots)};
+    int real = 0;
+    for (const EigenvalueRoot& r : out.roots) real += r.multiplicity;
+    out.complexCount = characteristic.degree() - real;
+    const std::vector<bool> placed = matched(given, out);
     for (std::size_t k = 0; k < given.size(); ++k) {
         if (placed[k]) continue;
         out.extra.push_back(k);

@@ -87,6 +87,7 @@ private:
     void line(const std::string& s) { out_ += "  " + s + "\n"; }
     void slips(const exact::PolynomialCheck& c);
     void differing(const exact::PolynomialCheck& c);
+    void rootCounts(const exact::EigenvalueCheck& c);
 
     const exact::Matrix& a_;
     std::string out_;
@@ -163,23 +164,27 @@ void Text::eigenvalues(const exact::EigenvalueCheck& c) {
         paragraph(lead + "wrong, " +
                   (right.empty() ? "there is no real one." : "they are " + listed(right) + "."));
     }
-    for (std::size_t k = 0; k < c.extra.size(); ++k)
-        line(typedText(c.given[c.extra[k]]) + " is no eigenvalue: det(A - " + kL + "I) at " + kL +
-             " = " + typedText(c.given[c.extra[k]]) + " is " + exact::text(c.extraValues[k]) +
-             ", not 0.");
+    for (std::size_t k = 0; k < c.extra.size(); ++k) {
+        const std::string v = typedText(c.given[c.extra[k]]);
+        line(v + " is no eigenvalue: det(A - " + kL + "I) at " + kL + " = " + v + " is " +
+             exact::text(c.extraValues[k]) + ", not 0.");
+    }
+    rootCounts(c);
+}
+
+// Each root left out or listed as often as it is not a root, then what is not judged.
+void Text::rootCounts(const exact::EigenvalueCheck& c) {
     std::vector<std::string> left;
     for (const exact::EigenvalueRoot& r : c.roots) {
-        if (!r.rational && c.irrationalLeftOut) {
+        const std::string m = std::to_string(r.multiplicity);
+        if (!r.rational && c.irrationalLeftOut)
             left.push_back(rootText(r));
-        } else if (r.typed == 0) {
+        else if (r.typed == 0)
             line("Missing: " + rootText(r) +
-                 (r.multiplicity > 1 ? ", a root of multiplicity " + std::to_string(r.multiplicity)
-                                     : "") +
+                 (r.multiplicity > 1 ? ", a root of multiplicity " + m : "") + ".");
+        else if (r.typed != r.multiplicity)
+            line(rootText(r) + " is listed " + timesText(r.typed) + "; its multiplicity is " + m +
                  ".");
-        } else if (r.typed != r.multiplicity) {
-            line(rootText(r) + " is listed " + timesText(r.typed) + "; its multiplicity is " +
-                 std::to_string(r.multiplicity) + ".");
-        }
     }
     if (!left.empty())
         line("Not judged: the irrational " + listed(left) +
