@@ -219,6 +219,16 @@ TEST(EigenvalueCheck, JudgesIrrationalRootsByTheDigitsTyped) {
     EXPECT_EQ(eigenvaluesOf(mixed, {"3", "1.618"}).verdict, Verdict::wrong);
 }
 
+// 0.3 rounds to both 1/3 and 17/50: the second 0.3 goes to the root that
+// still has room, not again to the first.
+TEST(EigenvalueCheck, ARoundedValueGoesToARootWithRoomLeft) {
+    const Matrix close = matrixOf({{"1/3", "0"}, {"0", "17/50"}});
+    const EigenvalueCheck both = eigenvaluesOf(close, {"0.3", "0.3"});
+    EXPECT_EQ(both.verdict, Verdict::right);
+    EXPECT_EQ(both.rounded, 2);
+    EXPECT_EQ(eigenvaluesOf(close, {"0.3", "0.3", "0.3"}).verdict, Verdict::wrong);
+}
+
 TEST(EigenvalueCheck, LeavesComplexRootsUnjudgedAndSaysSo) {
     const Matrix rotation = matrixOf({{"0", "-1"}, {"1", "0"}});
     const EigenvalueCheck none = eigenvaluesOf(rotation, {"1"});
