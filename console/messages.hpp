@@ -56,4 +56,30 @@ inline constexpr std::string_view kCoefficientIn = " in ";
 inline constexpr std::string_view kCoefficientForms =
     "A coefficient is a number such as 3, -1/2 or 0.5.";
 
+// A characteristic polynomial, an eigenvalue list or an eigenvector refused:
+// the first line quotes the line typed, the second says why.
+inline constexpr std::string_view kNotPolynomial = "Not a polynomial: ";
+inline constexpr std::string_view kPolynomialForms =
+    "Write it as people do, such as -x^3 + 6x^2 - 11x + 6, 6 - 11t + 6t^2 - t^3 or (2-x)(3-x).";
+inline constexpr std::string_view kTwoLetters = "Two letters in one polynomial: ";
+inline constexpr std::string_view kReadsTwoWays =
+    " reads two ways: write (1/2)x for a half of x, or x/2.";
+inline constexpr std::string_view kNumberAfterLetter =
+    " has a number right after a letter or a bracket: write 2x or x^2.";
+inline constexpr std::string_view kDividedByPolynomial =
+    "Only numbers divide: a polynomial is no divisor.";
+inline constexpr std::string_view kPolynomialTooLarge =
+    "Beyond the degree or the size this reads (degree 1000, 1000 digits, 16 brackets deep).";
+inline constexpr std::string_view kNotEigenvalues = "Not a list of eigenvalues: ";
+inline constexpr std::string_view kEigenvalueForms =
+    "Write numbers separated by blanks or commas, each repeated as often as it is a root, "
+    "such as 2, 3, 3 or 0.5 -1.414.";
+inline constexpr std::string_view kNotVector = "Not an eigenvector: ";
+inline constexpr std::string_view kUnpairedBrackets = "Brackets that do not pair.";
+// Around the order: "Write 3 numbers separated by blanks or commas, ..."
+inline constexpr std::string_view kVectorFormsStart = "Write ";
+inline constexpr std::string_view kVectorFormsEnd =
+    " numbers separated by blanks or commas, in brackets or not; several vectors on one line "
+    "each in brackets.";
+
 }  // namespace console::message

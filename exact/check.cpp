@@ -9,21 +9,14 @@
 namespace exact {
 namespace {
 
-enum class Match { no, exact, rounded };
+using Match = TypedMatch;
 
 Rational magnitude(const Rational& q) {
     return q < 0 ? Rational{-q} : q;
 }
 
-// Whether `given` is `right`, or `right` rounded to the decimals typed:
-// within half a unit of the last digit, either way, so that both roundings
-// of a value halfway between are taken. A rounding keeps at least one
-// significant digit: 0 is right only for 0, for it says the value is none.
 Match compare(const Typed& given, const Rational& right) {
-    if (given.value == right) return Match::exact;
-    if (!given.decimals || isZero(given.value)) return Match::no;
-    const Rational half = ratio(Integer{1}, power(10, static_cast<unsigned>(*given.decimals)) * 2);
-    return magnitude(Rational{given.value - right}) <= half ? Match::rounded : Match::no;
+    return matchTyped(given, right);
 }
 
 bool matches(const Typed& given, const Rational& right) {
@@ -265,6 +258,16 @@ DeterminantCheck judgeDeterminant(const CofactorSteps& steps, const Typed& given
 }
 
 }  // namespace
+
+// Within half a unit of the last digit, either way, so that both roundings
+// of a value halfway between are taken. A rounding keeps at least one
+// significant digit: 0 is right only for 0, for it says the value is none.
+TypedMatch matchTyped(const Typed& given, const Rational& right) {
+    if (given.value == right) return TypedMatch::exact;
+    if (!given.decimals || isZero(given.value)) return TypedMatch::no;
+    const Rational half = ratio(Integer{1}, power(10, static_cast<unsigned>(*given.decimals)) * 2);
+    return magnitude(Rational{given.value - right}) <= half ? TypedMatch::rounded : TypedMatch::no;
+}
 
 const Cofactor* findCofactor(const CofactorSteps& steps, int i, int j) {
     const auto at = [&](const Cofactor& c) { return c.row == i && c.column == j; };

@@ -40,6 +40,11 @@ struct Typed {
     std::optional<int> decimals;
 };
 
+// Whether a number typed is the right one exactly, or rounded to the
+// decimals typed, or neither.
+enum class TypedMatch { no, exact, rounded };
+[[nodiscard]] TypedMatch matchTyped(const Typed& given, const Rational& right);
+
 // A matrix answer, row by row: order² entries.
 struct TypedMatrix {
     int order;

@@ -18,6 +18,8 @@ std::string multiplicityText(int multiplicity) {
     return "multiplicity " + std::to_string(multiplicity);
 }
 
+}  // namespace
+
 // "(4, -4, 1)"
 std::string vectorText(const std::vector<exact::Rational>& v) {
     std::string out = "(";
@@ -33,8 +35,6 @@ std::string shiftName(const exact::Rational& value) {
     return std::string{"A "} + (negative ? "+ " : "- ") +
            (magnitude == 1 ? "" : factorText(magnitude)) + "I";
 }
-
-}  // namespace
 
 std::string shiftedMatrixText(const exact::PolynomialMatrix& shifted) {
     return "\nA - " + std::string{kLambda} + "I:\n" +

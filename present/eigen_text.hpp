@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exact/eigen.hpp"
 #include "exact/polynomial_steps.hpp"
@@ -42,6 +43,10 @@ inline constexpr std::string_view kEigenLetter = "λ";
 // One real root in decimals: "1.414213562", "-0.0001234567890", "1.234567890e+15".
 [[nodiscard]] std::string decimalText(const exact::Decimal& d);
 
+// A vector as the eigenvectors are printed: "(4, -4, 1)".
+[[nodiscard]] std::string vectorText(const std::vector<exact::Rational>& v);
+// A - value·I by name: "A - 2I", "A - I", "A", "A + 2I", "A - (1/2)I".
+[[nodiscard]] std::string shiftName(const exact::Rational& value);
 // "(3 ± √5)/2", "1 ± √3", "±√2", "(-1 ± i√3)/2", "±i", "-1 ± 2i".
 [[nodiscard]] std::string surdText(const exact::QuadraticRoots& q);
 

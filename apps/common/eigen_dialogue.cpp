@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/common/eigen_check_dialogue.hpp"
 #include "apps/common/exact_dialogue.hpp"
 #include "apps/common/progress.hpp"
 #include "console/output_width.hpp"
@@ -51,8 +52,19 @@ void answer(console::Prompter& prompter, const exact::Matrix& a, std::size_t mem
 }  // namespace
 
 Next calculateEigen(console::Prompter& prompter, console::Terminal& terminal,
-                    const options::Options& chosen) {
+                    const options::Options& chosen, CheckTally& tally) {
     const std::size_t width = chosen.width.value_or(console::outputWidth());
+    if (chosen.check) {
+        const int before = tally.verdicts;
+        const Next next = calculateExactlyAsking(
+            prompter, terminal, "",
+            [&](const exact::Matrix& m, std::size_t memoryBound) {
+                return checkEigenAnswers(prompter, m, memoryBound, chosen.steps.has_value(), tally);
+            },
+            width);
+        tally.unchecked = tally.unchecked || tally.verdicts == before;
+        return next;
+    }
     return calculateExactly(
         prompter, terminal, "",
         [&](const exact::Matrix& m, std::size_t memoryBound) {

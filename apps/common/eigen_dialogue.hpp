@@ -2,6 +2,7 @@
 // characteristic polynomial (with --steps its cofactor working), the eigenvalues and eigenvectors.
 #pragma once
 
+#include "apps/common/check_dialogue.hpp"
 #include "apps/common/dialogue.hpp"
 #include "apps/common/options.hpp"
 #include "console/prompter.hpp"
@@ -10,8 +11,9 @@
 namespace dialogue {
 
 // One calculation, up to the answer of the closing question; the screen is
-// the caller's (determ clears it first).
+// the caller's (determ clears it first). With --check the person's answers
+// are asked and checked, and the tally counts the verdicts.
 [[nodiscard]] Next calculateEigen(console::Prompter& prompter, console::Terminal& terminal,
-                                  const options::Options& chosen);
+                                  const options::Options& chosen, CheckTally& tally);
 
 }  // namespace dialogue

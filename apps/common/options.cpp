@@ -61,7 +61,9 @@ void printHelp(const Usage& usage) {
         "                 the slip, the working behind it (implies --exact); WHAT\n"
         "                 is answers (the default) or rows: first your row\n"
         "                 operations, each with your matrix after it, replayed\n"
-        "                 to find the first wrong step\n"
+        "                 to find the first wrong step; with --eigen, your\n"
+        "                 characteristic polynomial (any letter), eigenvalues\n"
+        "                 and eigenvectors, checked after the results\n"
         "      --format=FORMAT\n"
         "                 what standard output carries: text (the default), or a\n"
         "                 write-up of each matrix, its working (with --steps and\n"
@@ -78,8 +80,9 @@ void printHelp(const Usage& usage) {
         "                 eigenvalues exactly with their multiplicities and a\n"
         "                 basis of eigenvectors for each rational one (implies\n"
         "                 --exact; with --steps, the cofactor working of\n"
-        "                 det(A - λI) and each row reduction; with --format, all\n"
-        "                 of it as a write-up)\n"
+        "                 det(A - λI) and each row reduction; with --check, your\n"
+        "                 answers checked; with --format, all of it as a\n"
+        "                 write-up)\n"
         "      --width=N  break the working and the exact results into lines of\n"
         "                 at most N columns (0: never); the terminal's width, or\n"
         "                 COLUMNS, or 80 without this option\n"
@@ -286,10 +289,12 @@ int refuseOperand(const Usage& usage, char* const* argv, int at) {
 }
 
 // The option --eigen does not take, or nothing: its working is by
-// cofactors along row 1, and the check does not cover it.
+// cofactors along row 1, its check judges answers rather than replaying
+// row operations, and the check is not written up.
 const char* notWithEigen(const Options& options) {
     if (!options.eigen) return nullptr;
-    if (options.check) return "--check";
+    if (options.checkRows) return "--check=rows";
+    if (options.check && options.format != Format::text) return "--check' and '--format";
     if (options.along) return "--along";
     if (options.steps == StepsMethod::rows) return "--steps=rows";
     if (options.steps == StepsMethod::sarrus) return "--steps=sarrus";

@@ -91,10 +91,12 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options.exact) return dialogue::run("determ", calculate);
     if (parsed.options.eigen) {
-        return dialogue::run("determ", [&chosen = parsed.options](auto& prompter, auto& terminal) {
+        dialogue::CheckTally tally;
+        const int status = dialogue::run("determ", [&](auto& prompter, auto& terminal) {
             terminal.clearScreen();
-            return dialogue::calculateEigen(prompter, terminal, chosen);
+            return dialogue::calculateEigen(prompter, terminal, parsed.options, tally);
         });
+        return parsed.options.check ? dialogue::checkedStatus(status, tally) : status;
     }
     if (parsed.options.check) {
         dialogue::CheckTally tally;

@@ -179,9 +179,11 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options.exact) return dialogue::run("kavrel", calculate);
     if (parsed.options.eigen) {
-        return dialogue::run("kavrel", [&chosen = parsed.options](auto& prompter, auto& terminal) {
-            return dialogue::calculateEigen(prompter, terminal, chosen);
+        dialogue::CheckTally tally;
+        const int status = dialogue::run("kavrel", [&](auto& prompter, auto& terminal) {
+            return dialogue::calculateEigen(prompter, terminal, parsed.options, tally);
         });
+        return parsed.options.check ? dialogue::checkedStatus(status, tally) : status;
     }
     if (parsed.options.check) {
         dialogue::CheckTally tally;

@@ -229,8 +229,10 @@ TEST(EigenFromAPipe, EachCaseAsPrinted) {
 
 TEST(EigenOption, RefusesWhatItCannotBeCombinedWith) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
-        {{"--eigen", "--check"}, "--check"},          {{"-c", "-E"}, "--check"},
-        {{"--eigen", "--along=row2"}, "--along"},     {{"--eigen", "--steps=rows"}, "--steps=rows"},
+        {{"--eigen", "--check=rows"}, "--check=rows"},
+        {{"-c", "-E", "--format=latex"}, "--check' and '--format"},
+        {{"--eigen", "--along=row2"}, "--along"},
+        {{"--eigen", "--steps=rows"}, "--steps=rows"},
         {{"-E", "--steps=sarrus"}, "--steps=sarrus"},
     };
     for (const Program program : {Program::kavrel, Program::determ}) {
