@@ -17,24 +17,8 @@ namespace exact {
 namespace {
 
 using test::poly;
-
-// Coefficients p/q with p in -4..4 and q in 1..3, of degree up to `degree`
-// (lower when the top one comes out 0, as in a real matrix).
-Polynomial randomPolynomial(int degree, std::mt19937& random) {
-    std::uniform_int_distribution<int> num(-4, 4);
-    std::uniform_int_distribution<int> den(1, 3);
-    std::vector<Rational> c;
-    for (int k = 0; k <= degree; ++k) c.push_back(ratio(num(random), den(random)));
-    return Polynomial{c};
-}
-
-PolynomialMatrix randomPolynomialMatrix(int n, int degree, std::mt19937& random) {
-    std::uniform_int_distribution<int> entryDegree(0, degree);
-    PolynomialMatrix m{n, n};
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) m(i, j) = randomPolynomial(entryDegree(random), random);
-    return m;
-}
+using test::randomPolynomial;
+using test::randomPolynomialMatrix;
 
 TEST(PolynomialDeterminant, CofactorsAndInterpolationAgreeOnRandomMatrices) {
     std::mt19937 random(37);
