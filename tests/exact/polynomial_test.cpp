@@ -65,6 +65,33 @@ TEST(PolynomialSteps, TheWorkingReachesTheDeterminant) {
 
 // One row of degree 2 and the rest constant: the bound is 2, not 2n; one
 // high-degree column: the bound follows the columns when they are fewer.
+// Along any row or column the working names each cofactor by its place,
+// signs it by (-1)^(i+j), and its entries times the cofactors reach the
+// same determinant.
+TEST(PolynomialSteps, EveryLineReachesTheDeterminant) {
+    std::mt19937 random(47);
+    for (int n = 1; n <= 5; ++n) {
+        const PolynomialMatrix m = randomPolynomialMatrix(n, 1, random);
+        const Polynomial det = determinantByInterpolation(m);
+        for (const auto kind : {ExpansionLine::Kind::row, ExpansionLine::Kind::column}) {
+            for (int k = 1; k <= n; ++k) {
+                const PolynomialSteps steps = polynomialCofactorSteps(m, {}, {kind, k});
+                SCOPED_TRACE(testing::Message() << "order " << n << ", line " << k);
+                EXPECT_EQ(steps.determinant, det);
+                Polynomial sum;
+                for (std::size_t t = 0; t < steps.cofactors.size(); ++t) {
+                    const PolynomialCofactor& c = steps.cofactors[t];
+                    EXPECT_EQ(kind == ExpansionLine::Kind::row ? c.row : c.column, k);
+                    EXPECT_EQ(steps.rowOne[t], m(c.row, c.column));
+                    EXPECT_EQ(c.negative, (c.row + c.column) % 2 == 1);
+                    sum += steps.rowOne[t] * c.value;
+                }
+                EXPECT_EQ(sum, det);
+            }
+        }
+    }
+}
+
 TEST(PolynomialDeterminant, DegreeBoundFollowsTheSparserLines) {
     PolynomialMatrix m{3, 3};
     for (int i = 1; i <= 3; ++i)
