@@ -24,9 +24,8 @@ inline constexpr std::string_view kSecondVariable =
 inline constexpr std::string_view kRowsTakeNoVariable =
     "--steps=rows takes no variable, since row operations would divide by polynomials: the "
     "results follow without working.";
-inline constexpr std::string_view kVariableAlongRowOne =
-    "The working with a variable is by cofactors along row 1: --along and --steps=sarrus are "
-    "for numbers.";
+inline constexpr std::string_view kSarrusTakesNoVariable =
+    "--steps=sarrus is for numbers: the working with a variable is by cofactors.";
 inline constexpr std::string_view kNotPositiveInteger = "Not a whole number of at least 1: ";
 inline constexpr std::string_view kInputEnded = "input ended";             // after "PROGRAM: "
 inline constexpr std::string_view kCannotRead = "cannot read input: ";     // after "PROGRAM: "
