@@ -97,14 +97,16 @@ ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound
                             const OrderFloor& floor, bool orderAgain, bool variables) {
     ExactSource source;
     VariableEntries typed;
+    std::optional<EntryRoom> room;
     const auto askOne = [&](const std::string& prompt) -> std::optional<exact::Rational> {
         if (!variables) return prompter.ask(prompt, &console::scanRational);
         auto entry = prompter.askWith(
             prompt, [&](console::Input& in) { return console::scanEntry(in, typed.letter()); });
         if (!entry) return std::nullopt;
+        // A number is counted as the caller counts every number read.
+        if (!entry->letter.empty()) room->took(entry->value);
         return typed.keep(std::move(*entry));
     };
-    std::optional<EntryRoom> room;
     int order = 0;
     auto read = readMatrix<exact::Matrix>(
         prompter,
