@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
+#include "console/exact_read.hpp"
 #include "present/polynomial_text.hpp"
 #include "tests/console/read_support.hpp"
 
@@ -123,6 +125,40 @@ INSTANTIATE_TEST_SUITE_P(Length, ScanEntry,
                          testing::Values(fresh("x" + repeated("+x", 2047), ok, "2048x", "x",
                                                "x" + repeated("+x", 19) + "+"),
                                          refused("x" + repeated("+x", 2048), outOfRange)));
+
+// Random words of the characters a polynomial is typed with: each is taken
+// whole, as the exact read takes it, and any word that read does not refuse
+// as no number keeps its status and value.
+TEST(ScanEntryWords, TakeEachWordWholeAndLeaveNumbersToTheExactRead) {
+    const std::string alphabet = "0123456789./+-*^()xtyeiE,";
+    std::mt19937 random(53);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size());  // the last: λ
+    std::uniform_int_distribution<int> length(1, 10);
+    for (int round = 0; round < 20000; ++round) {
+        std::string word;
+        for (int k = length(random); k > 0; --k) {
+            const std::size_t c = pick(random);
+            word += c == alphabet.size() ? kLambda : std::string(1, alphabet[c]);
+        }
+        console::Input in = console::Input::fromText(word + " 7");
+        console::Input again = console::Input::fromText(word + " 7");
+        const auto entry = console::scanEntry(in, "");
+        const auto number = console::scanRational(again);
+        ASSERT_EQ(console::test::restOf(in), " 7") << word;
+        ASSERT_EQ(console::test::restOf(again), " 7") << word;
+        if (number.status == notNumber) {
+            if (entry.status == ok) {
+                EXPECT_FALSE(entry.value.letter.empty()) << word;
+            }
+            continue;
+        }
+        EXPECT_EQ(entry.status, number.status) << word;
+        if (number.status == ok) {
+            EXPECT_EQ(entry.value.value, Polynomial{number.value}) << word;
+        }
+        EXPECT_EQ(entry.text, number.text) << word;
+    }
+}
 
 }  // namespace
 }  // namespace exact
