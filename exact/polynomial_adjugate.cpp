@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "exact/estimate.hpp"
 
 namespace exact {
 namespace {
@@ -18,6 +21,11 @@ std::vector<Rational> pointsOffRoots(const Polynomial& determinant, int bound) {
         if (points.size() == static_cast<std::size_t>(bound) + 1) break;
     }
     return points;
+}
+
+std::size_t rationalBytes(const Rational& q) {
+    return integerBytes(log2Magnitude(numeratorOf(q))) +
+           integerBytes(log2Magnitude(denominatorOf(q)));
 }
 
 }  // namespace
@@ -41,13 +49,16 @@ PolynomialMatrix adjugateByPoints(const PolynomialMatrix& m, const Polynomial& d
     Options quiet = options;
     quiet.progress = nullptr;
     progress::Watch watch{options.progress, static_cast<double>(points.size())};
+    std::size_t held = 0;  // the values kept; the adjugate made of them takes about as much again
     for (const Rational& x : points) {
         const Solution at = solve(valueAt(m, x), quiet);
         for (std::size_t c = 0; c < cells; ++c) {
             const int i = static_cast<int>(c) / n + 1;
             const int j = static_cast<int>(c) % n + 1;
             values[c].push_back(at.inverse->adjugate(i, j));
+            held += rationalBytes(values[c].back());
         }
+        if (!fitsInMemory(2 * held, options.memoryBound)) throw std::bad_alloc{};
         watch.reached(static_cast<double>(values[0].size()));
     }
     PolynomialMatrix adjugate{n, n};

@@ -27,7 +27,9 @@ struct PolynomialSolution {
 
 // The adjugate of m, whose determinant `determinant` is not zero; the
 // engine under `options` at each point, its share of points told to
-// options.progress. Throws std::bad_alloc as solve() does.
+// options.progress. Throws std::bad_alloc as solve() does, and when the
+// values kept and the adjugate made of them would not fit in
+// options.memoryBound.
 [[nodiscard]] PolynomialMatrix adjugateByPoints(const PolynomialMatrix& m,
                                                 const Polynomial& determinant,
                                                 const Options& options = {});
