@@ -3,7 +3,6 @@
 #include "apps/common/variable_dialogue.hpp"
 
 #include <cstdio>
-#include <new>
 #include <string>
 #include <utility>
 
@@ -36,42 +35,48 @@ bool showsWorking(console::Prompter& prompter, const std::optional<Working>& ste
     return true;
 }
 
-// The determinant, by the working shown first when it is asked for, and
-// the adjugate when it is wanted and the determinant is not zero.
-exact::PolynomialSolution solved(console::Prompter& prompter, const VariableMatrix& m,
-                                 exact::Wanted wanted, const std::optional<Working>& steps,
-                                 const exact::Options& engine) {
-    exact::PolynomialSolution solution;
-    if (showsWorking(prompter, steps)) {
-        exact::PolynomialSteps working =
-            exact::polynomialCofactorSteps(m.matrix, engine, lineOf(steps->along));
-        write(present::polynomialStepsText(working, "det(A)", m.letter));
-        solution.determinant = std::move(working.determinant);
-    } else {
-        solution.determinant = exact::determinantByInterpolation(m.matrix, engine);
-    }
-    if (wanted == exact::Wanted::inverse && !solution.determinant.isZero())
-        solution.adjugate = exact::adjugateByPoints(m.matrix, solution.determinant, engine);
-    return solution;
+// The determinant, by the working shown first when it is asked for.
+exact::Polynomial determinantOf(console::Prompter& prompter, const VariableMatrix& m,
+                                const std::optional<Working>& steps, const exact::Options& engine) {
+    if (!showsWorking(prompter, steps)) return exact::determinantByInterpolation(m.matrix, engine);
+    exact::PolynomialSteps working =
+        exact::polynomialCofactorSteps(m.matrix, engine, lineOf(steps->along));
+    write(present::polynomialStepsText(working, "det(A)", m.letter));
+    return std::move(working.determinant);
+}
+
+// What `work` gives under the progress line and the memory bound, or
+// nothing after the message when its memory cannot be had.
+template <class Work>
+auto guardedWork(console::Prompter& prompter, int order, std::size_t memoryBound, Work work)
+    -> std::optional<decltype(work(exact::Options{}))> {
+    return guarded(
+        [&] {
+            ProgressLine progress{prompter};
+            return work(exact::Options{.memoryBound = memoryBound, .progress = &progress});
+        },
+        [&] { reportNoMemory(prompter, order); });
 }
 
 }  // namespace
 
+// The determinant first and its line, so that when the adjugate does not
+// fit the determinant is still given, as for numbers.
 void answerVariable(console::Prompter& prompter, const VariableMatrix& m, exact::Wanted wanted,
                     const std::optional<Working>& steps, std::size_t memoryBound) {
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
-    std::optional<exact::PolynomialSolution> solution;
-    try {
-        ProgressLine progress{prompter};
-        const exact::Options engine{.memoryBound = memoryBound, .progress = &progress};
-        solution = solved(prompter, m, wanted, steps, engine);
-    } catch (const std::bad_alloc&) {
-        reportNoMemory(prompter, m.matrix.rows());
-        return;
-    }
-    write(present::variableDeterminantLine(solution->determinant, m.letter));
-    if (solution->adjugate)
-        write(present::variableInverseText(*solution->adjugate, solution->determinant, m.letter));
+    const int order = m.matrix.rows();
+    const auto det = guardedWork(prompter, order, memoryBound, [&](const exact::Options& engine) {
+        return determinantOf(prompter, m, steps, engine);
+    });
+    if (!det) return;
+    write(present::variableDeterminantLine(*det, m.letter));
+    if (wanted != exact::Wanted::inverse || det->isZero() || !prompter.flush()) return;
+    const auto adjugate =
+        guardedWork(prompter, order, memoryBound, [&](const exact::Options& engine) {
+            return exact::adjugateByPoints(m.matrix, *det, engine);
+        });
+    if (adjugate) write(present::variableInverseText(*adjugate, *det, m.letter));
 }
 
 }  // namespace dialogue

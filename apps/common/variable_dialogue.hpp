@@ -16,7 +16,8 @@ namespace dialogue {
 // and, when `wanted` is the inverse and the determinant is not zero, the
 // adjugate and the inverse. Row operations would divide by polynomials:
 // --steps=rows is refused with its reason, and the results follow without
-// working. The message in place of what runs short of memory.
+// working. The message in place of what runs short of memory, after the
+// determinant when only the adjugate does not fit.
 void answerVariable(console::Prompter& prompter, const VariableMatrix& m, exact::Wanted wanted,
                     const std::optional<Working>& steps, std::size_t memoryBound);
 
