@@ -11,6 +11,21 @@ inline constexpr std::string_view kNotFinite = "Not a finite number: ";
 inline constexpr std::string_view kDivisionByZero = "Division by zero: ";
 inline constexpr std::string_view kCommaAfterNumber =
     "Numbers are separated by blanks, not commas: ";
+// The refusals of a word with a variable in it.
+inline constexpr std::string_view kReadTwoWays =
+    "Read two ways, as (a/b)x or as a/(bx); write (a/b)x or ax/b: ";
+inline constexpr std::string_view kNumberAfterLetter =
+    "A number after a letter; a power is written x^2: ";
+inline constexpr std::string_view kNotPower = "A power is a whole number after ^, as in x^2: ";
+inline constexpr std::string_view kTwoLetters = "Two letters together; a variable is one letter: ";
+inline constexpr std::string_view kSecondVariable =
+    "A second letter; the matrix's variable is the first one typed: ";
+// The working asked for a matrix with a variable that it does not take.
+inline constexpr std::string_view kRowsTakeNoVariable =
+    "--steps=rows takes no variable, since row operations would divide by polynomials: the "
+    "results follow without working.";
+inline constexpr std::string_view kSarrusTakesNoVariable =
+    "--steps=sarrus is for numbers: the working with a variable is by cofactors.";
 inline constexpr std::string_view kNotPositiveInteger = "Not a whole number of at least 1: ";
 inline constexpr std::string_view kInputEnded = "input ended";             // after "PROGRAM: "
 inline constexpr std::string_view kCannotRead = "cannot read input: ";     // after "PROGRAM: "
@@ -61,10 +76,10 @@ inline constexpr std::string_view kCoefficientForms =
 inline constexpr std::string_view kNotPolynomial = "Not a polynomial: ";
 inline constexpr std::string_view kPolynomialForms =
     "Write it as people do, such as -x^3 + 6x^2 - 11x + 6, 6 - 11t + 6t^2 - t^3 or (2-x)(3-x).";
-inline constexpr std::string_view kTwoLetters = "Two letters in one polynomial: ";
+inline constexpr std::string_view kTwoLettersInLine = "Two letters in one polynomial: ";
 inline constexpr std::string_view kReadsTwoWays =
     " reads two ways: write (1/2)x for a half of x, or x/2.";
-inline constexpr std::string_view kNumberAfterLetter =
+inline constexpr std::string_view kNumberAfterLetterInLine =
     " has a number right after a letter or a bracket: write 2x or x^2.";
 inline constexpr std::string_view kDividedByPolynomial =
     "Only numbers divide: a polynomial is no divisor.";

@@ -18,7 +18,13 @@ enum class ReadStatus {
     divisionByZero,      // an exact fraction with a zero denominator
     commaAfterNumber,    // in exact mode, a number with a comma after it: "1," or "1,5"
     notPositiveInteger,  // in exact mode, an order that is no whole number of at least 1
-    ended,               // end of input before any number
+    // In exact mode, a word with a variable that is no polynomial in it:
+    readTwoWays,        // "1/2x": (1/2)x or 1/(2x)
+    numberAfterLetter,  // "2x3"
+    notPower,           // "x^", "x^-1": no whole number after the ^
+    twoLetters,         // "xy"
+    secondVariable,     // a letter other than the matrix's, or two in one word
+    ended,              // end of input before any number
 };
 
 template <class T>

@@ -138,7 +138,7 @@ std::optional<Polynomial> PolynomialParser::term() {
             p = f ? product(*p, *f) : std::nullopt;
         } else if (atNumber()) {
             (void)number();
-            return fail(quotedFrom(start) + std::string{message::kNumberAfterLetter});
+            return fail(quotedFrom(start) + std::string{message::kNumberAfterLetterInLine});
         } else {
             return p;
         }
@@ -205,7 +205,7 @@ std::optional<Polynomial> PolynomialParser::primary() {
         pos_ += length;
         if (letter_.empty()) letter_ = letter;
         if (letter != letter_)
-            return fail(std::string{message::kTwoLetters} + quotedPolynomial(letter_) + " and " +
+            return fail(std::string{message::kTwoLettersInLine} + quotedPolynomial(letter_) + " and " +
                         quotedPolynomial(letter) + ".");
         return Polynomial::variable();
     }

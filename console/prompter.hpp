@@ -30,7 +30,14 @@ public:
     [[nodiscard]] std::optional<float> askFloat(std::string_view prompt);
     // The same with any read that gives a NumberRead, such as the exact one.
     template <class T>
-    [[nodiscard]] std::optional<T> ask(std::string_view prompt, NumberRead<T> (*scan)(Input&));
+    [[nodiscard]] std::optional<T> ask(std::string_view prompt, NumberRead<T> (*scan)(Input&)) {
+        return askWith(prompt, scan);
+    }
+    // The same with a read that carries what the reads before it found
+    // (the letter of a matrix's variable), called as scan(input).
+    template <class Scan>
+    [[nodiscard]] auto askWith(std::string_view prompt, Scan scan)
+        -> std::optional<decltype(scan(std::declval<Input&>()).value)>;
 
     // Flushes standard output; false, after a message, when it cannot be
     // written. The message is given once; the failure is kept from then on.
@@ -94,11 +101,12 @@ private:
     bool apart_ = false;
 };
 
-template <class T>
-std::optional<T> Prompter::ask(std::string_view prompt, NumberRead<T> (*scan)(Input&)) {
+template <class Scan>
+auto Prompter::askWith(std::string_view prompt, Scan scan)
+    -> std::optional<decltype(scan(std::declval<Input&>()).value)> {
     for (;;) {
         if (!showPrompt(prompt)) return std::nullopt;
-        NumberRead<T> read = scan(in_);
+        auto read = scan(in_);
         if (read.status == ReadStatus::ok) return std::move(read.value);
         if (!reject(read.status, read.text)) return std::nullopt;
     }

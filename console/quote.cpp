@@ -37,6 +37,16 @@ std::string_view messageFor(ReadStatus status) {
             return message::kCommaAfterNumber;
         case ReadStatus::notPositiveInteger:
             return message::kNotPositiveInteger;
+        case ReadStatus::readTwoWays:
+            return message::kReadTwoWays;
+        case ReadStatus::numberAfterLetter:
+            return message::kNumberAfterLetter;
+        case ReadStatus::notPower:
+            return message::kNotPower;
+        case ReadStatus::twoLetters:
+            return message::kTwoLetters;
+        case ReadStatus::secondVariable:
+            return message::kSecondVariable;
         case ReadStatus::notNumber:
         case ReadStatus::ok:     // no message is asked for a number read
         case ReadStatus::ended:  // reported as the end of the input instead

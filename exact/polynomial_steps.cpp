@@ -1,5 +1,5 @@
-// The cofactor working of a polynomial determinant: the minors of the first row, each worked out
-// as far as its order is shown.
+// The cofactor working of a polynomial determinant: the minors along a row or a column, each worked
+// out as far as its order is shown.
 #include "exact/polynomial_steps.hpp"
 
 #include <utility>
@@ -44,10 +44,11 @@ std::vector<PolynomialTerm> termsOf(const PolynomialMatrix& m, Polynomial& value
     return terms;
 }
 
-PolynomialCofactor cofactorOf(const PolynomialMatrix& m, int column, bool full) {
-    PolynomialCofactor c{.column = column,
-                         .negative = column % 2 == 0,
-                         .minor = minorOf(m, 1, column),
+PolynomialCofactor cofactorOf(const PolynomialMatrix& m, int row, int column, bool full) {
+    PolynomialCofactor c{.row = row,
+                         .column = column,
+                         .negative = (row + column) % 2 == 1,
+                         .minor = minorOf(m, row, column),
                          .how = PolynomialCofactor::How::valueOnly,
                          .rule = std::nullopt,
                          .terms = {},
@@ -76,23 +77,29 @@ PolynomialCofactor cofactorOf(const PolynomialMatrix& m, int column, bool full) 
 
 }  // namespace
 
-PolynomialSteps polynomialCofactorSteps(const PolynomialMatrix& m, const Options& options) {
+PolynomialSteps polynomialCofactorSteps(const PolynomialMatrix& m, const Options& options,
+                                        ExpansionLine line) {
     const int n = m.rows();
     PolynomialSteps steps{.order = n,
                           .detail = PolynomialSteps::Detail::none,
                           .rowOne = {},
                           .cofactors = {},
-                          .determinant = {}};
+                          .determinant = {},
+                          .line = line};
     if (n > kCofactorStepsOrder || n < 1) {
         steps.determinant = determinantByInterpolation(m, options);
         return steps;
     }
     steps.detail = n <= kFullExpansionOrder ? PolynomialSteps::Detail::full
                                             : PolynomialSteps::Detail::minorValues;
-    for (int j = 1; j <= n; ++j) {
-        steps.rowOne.push_back(m(1, j));
-        steps.cofactors.push_back(cofactorOf(m, j, steps.detail == PolynomialSteps::Detail::full));
-        steps.determinant += m(1, j) * steps.cofactors.back().value;
+    const bool alongRow = line.kind == ExpansionLine::Kind::row;
+    for (int k = 1; k <= n; ++k) {
+        const int i = alongRow ? line.index : k;
+        const int j = alongRow ? k : line.index;
+        steps.rowOne.push_back(m(i, j));
+        steps.cofactors.push_back(
+            cofactorOf(m, i, j, steps.detail == PolynomialSteps::Detail::full));
+        steps.determinant += m(i, j) * steps.cofactors.back().value;
     }
     return steps;
 }

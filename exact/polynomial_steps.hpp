@@ -1,5 +1,6 @@
-// The working of det(M) for a matrix of polynomials, such as A - λI, by cofactors along the first
-// row: the record a student checks a hand expansion against.
+// The working of det(M) for a matrix of polynomials, such as A - λI, by cofactors along a row or a
+// column (the first row unless asked otherwise): the record a student checks a hand expansion
+// against.
 //
 // The working shows each 2x2 minor's two products and their expansion, a 3x3
 // minor along its first row, and every cofactor's value; from order 5 on
@@ -31,7 +32,7 @@ struct PolynomialTerm {
     Polynomial minorValue;
 };
 
-// C(1,j) = (-1)^(1+j)·M(1,j), with the working of M(1,j) as its order allows.
+// C(i,j) = (-1)^(i+j)·M(i,j), with the working of M(i,j) as its order allows.
 struct PolynomialCofactor {
     enum class How {
         empty,      // order 0 (a matrix of one entry): M = 1
@@ -40,6 +41,7 @@ struct PolynomialCofactor {
         terms,      // order 3: along its first row
         valueOnly,  // order 4 and up
     };
+    int row = 1;
     int column;
     bool negative;
     PolynomialMatrix minor;
@@ -57,14 +59,16 @@ struct PolynomialSteps {
     };
     int order;
     Detail detail;
-    std::vector<Polynomial> rowOne;
+    std::vector<Polynomial> rowOne;  // the entries of the line expanded along
     std::vector<PolynomialCofactor> cofactors;
     Polynomial determinant;
+    ExpansionLine line{};  // row 1 unless asked otherwise
 };
 
-// The working of det(m) along the first row; beyond kCofactorStepsOrder the
-// determinant alone, by interpolation under `options`.
+// The working of det(m) along `line`, within the order; beyond
+// kCofactorStepsOrder the determinant alone, by interpolation under `options`.
 [[nodiscard]] PolynomialSteps polynomialCofactorSteps(const PolynomialMatrix& m,
-                                                      const Options& options = {});
+                                                      const Options& options = {},
+                                                      ExpansionLine line = {});
 
 }  // namespace exact

@@ -21,8 +21,8 @@ inline constexpr std::string_view kEigenLetter = "λ";
 // "\nA - λI:\n" and its rows laid out as the exact echo lays out a matrix.
 [[nodiscard]] std::string shiftedMatrixText(const exact::PolynomialMatrix& shifted);
 
-// The working by cofactors along the first row of `what` (such as "det(A - λI)"): each minor
-// between bars, the products of each 2x2 rule written out and then expanded, each cofactor's
+// The working by cofactors along the line steps.line names of `what` (such as "det(A - λI)"): each
+// minor between bars, the products of each 2x2 rule written out and then expanded, each cofactor's
 // value and the determinant expanded; after an empty line.
 [[nodiscard]] std::string polynomialStepsText(const exact::PolynomialSteps& steps,
                                               std::string_view what, std::string_view letter);

@@ -50,8 +50,13 @@ std::vector<std::string> workingLines(const PolynomialCofactor& c, std::string_v
     }
 }
 
+// "C(2,3)"
+std::string cofactorName(const PolynomialCofactor& c) {
+    return "C(" + std::to_string(c.row) + "," + std::to_string(c.column) + ")";
+}
+
 void appendCofactor(std::string& out, const PolynomialCofactor& c, std::string_view x) {
-    const std::string head = "  C(1," + std::to_string(c.column) + ") = ";
+    const std::string head = "  " + cofactorName(c) + " = ";
     const std::string sign = c.negative ? "-" : "+";
     const std::string value = polynomialText(c.value, x);
     if (c.how == PolynomialCofactor::How::empty || c.how == PolynomialCofactor::How::entry) {
@@ -76,9 +81,17 @@ std::string expansionLine(const exact::PolynomialSteps& steps, std::string_view 
         const PolynomialCofactor& c = steps.cofactors[j];
         if (j > 0) line += " + ";
         line += polynomialFactor(steps.rowOne[j], x) + "*";
-        line += values ? polynomialFactor(c.value, x) : "C(1," + std::to_string(c.column) + ")";
+        line += values ? polynomialFactor(c.value, x) : cofactorName(c);
     }
     return line + "\n";
+}
+
+// "row 1, C(1,j) = (-1)^(1+j)*M(1,j)", "column 2, C(i,2) = (-1)^(i+2)*M(i,2)"
+std::string alongText(exact::ExpansionLine line) {
+    const std::string k = std::to_string(line.index);
+    if (line.kind == exact::ExpansionLine::Kind::column)
+        return "column " + k + ", C(i," + k + ") = (-1)^(i+" + k + ")*M(i," + k + ")";
+    return "row " + k + ", C(" + k + ",j) = (-1)^(" + k + "+j)*M(" + k + ",j)";
 }
 
 }  // namespace
@@ -92,7 +105,7 @@ std::string polynomialStepsText(const exact::PolynomialSteps& steps, std::string
                " of order " + order + " is worked out at integer points and interpolated.\n";
     }
     std::string out =
-        "\n" + std::string{what} + " by cofactors along row 1, C(1,j) = (-1)^(1+j)*M(1,j):\n";
+        "\n" + std::string{what} + " by cofactors along " + alongText(steps.line) + ":\n";
     if (steps.order == 1) return out + "  det = " + polynomialText(steps.determinant, x) + "\n";
     if (steps.detail == exact::PolynomialSteps::Detail::minorValues)
         out += "  Each minor is shown with its value only, to keep the steps of order " + order +

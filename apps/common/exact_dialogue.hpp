@@ -11,15 +11,24 @@
 #include "apps/common/dialogue.hpp"
 #include "console/prompter.hpp"
 #include "exact/matrix.hpp"
+#include "exact/polynomial_matrix.hpp"
 
 namespace dialogue {
 
-// What reading an exact matrix gave: the matrix, or nothing. Nothing with
+// A matrix typed with a variable in its entries, and the variable's letter.
+struct VariableMatrix {
+    exact::PolynomialMatrix matrix;
+    std::string letter;
+};
+
+// What reading an exact matrix gave: the matrix, or nothing; when the
+// entries held a variable, the matrix of polynomials as well. Nothing with
 // noMemory when its entries did not fit in memory, which has been said;
 // the calculation ends there. Otherwise nothing when the input ended or
 // the output failed.
 struct ExactSource {
     std::optional<exact::Matrix> matrix;
+    std::optional<VariableMatrix> variable;
     bool noMemory = false;
 };
 
@@ -45,6 +54,7 @@ public:
     EntryRoom(std::size_t memoryBound, std::size_t held) noexcept;
     [[nodiscard]] bool forNext() const noexcept { return left_ >= kEntryBytes; }
     void took(const exact::Rational& q) noexcept;
+    void took(const exact::Polynomial& p) noexcept;
 
 private:
     static constexpr std::size_t kEntryBytes = std::size_t{64} << 10;
@@ -56,9 +66,12 @@ private:
 // matrix of it can be held, then every entry row by row with the exact
 // read, each entry one word taken whole. An order whose matrix cannot be
 // held is asked again only when `orderAgain` (a person at the terminal);
-// otherwise the reading ends there with noMemory.
+// otherwise the reading ends there with noMemory. With `variables` an
+// entry may be a polynomial in one letter (console::scanEntry), the same
+// letter throughout.
 [[nodiscard]] ExactSource readExactSource(console::Prompter& prompter, std::size_t memoryBound,
-                                          const OrderFloor& floor, bool orderAgain);
+                                          const OrderFloor& floor, bool orderAgain,
+                                          bool variables = false);
 
 // Where a calculation goes once its matrix did not fit (noMemory): to the
 // closing question when the person types at the terminal, else the run
@@ -87,10 +100,14 @@ private:
 // whatever runs short of memory on the way, and the closing question (or
 // the end of the run, as afterNoMatrix says, when the matrix did not fit).
 // The echo is laid out to `width` (0: no limit), and the order read holds to `floor`.
+// When `variable` is given the entries may hold a variable, and a matrix
+// that does goes to it in place of `answer`, echoed with its polynomials.
 using ExactAnswer = std::function<void(const exact::Matrix& m, std::size_t memoryBound)>;
+using VariableAnswer = std::function<void(const VariableMatrix& m, std::size_t memoryBound)>;
 [[nodiscard]] Next calculateExactly(console::Prompter& prompter, console::Terminal& terminal,
                                     std::string_view echoEnd, const ExactAnswer& answer,
-                                    std::size_t width = 0, const OrderFloor& floor = {});
+                                    std::size_t width = 0, const OrderFloor& floor = {},
+                                    const VariableAnswer& variable = {});
 
 // The same with an answer that reads more of the input (the questions of
 // --check): false from it when the input ended or the output failed there,
@@ -98,7 +115,8 @@ using ExactAnswer = std::function<void(const exact::Matrix& m, std::size_t memor
 using ExactAskingAnswer = std::function<bool(const exact::Matrix& m, std::size_t memoryBound)>;
 [[nodiscard]] Next calculateExactlyAsking(console::Prompter& prompter, console::Terminal& terminal,
                                           std::string_view echoEnd, const ExactAskingAnswer& answer,
-                                          std::size_t width = 0, const OrderFloor& floor = {});
+                                          std::size_t width = 0, const OrderFloor& floor = {},
+                                          const VariableAnswer& variable = {});
 
 // "\ndeterm=" and the exact value, such as "determ=-1/3".
 void printExactDeterminant(const exact::Rational& d);

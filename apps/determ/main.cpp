@@ -13,6 +13,7 @@
 #include "apps/common/exact_writeup.hpp"
 #include "apps/common/options.hpp"
 #include "apps/common/replay_dialogue.hpp"
+#include "apps/common/variable_dialogue.hpp"
 #include "console/output_width.hpp"
 #include "exact/number.hpp"
 #include "present/determinant_line.hpp"
@@ -59,7 +60,10 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
             if (const auto d = exactDeterminant(prompter, m, memoryBound, steps))
                 dialogue::printExactDeterminant(*d);
         },
-        width, dialogue::orderFloorOf(chosen));
+        width, dialogue::orderFloorOf(chosen),
+        [&](const dialogue::VariableMatrix& m, std::size_t memoryBound) {
+            dialogue::answerVariable(prompter, m, exact::Wanted::determinant, steps, memoryBound);
+        });
 }
 
 // With --check: the person's determinant asked after the echo, its check,

@@ -17,6 +17,7 @@
 #include "apps/common/options.hpp"
 #include "apps/common/progress.hpp"
 #include "apps/common/replay_dialogue.hpp"
+#include "apps/common/variable_dialogue.hpp"
 #include "console/output_width.hpp"
 #include "exact/estimate.hpp"
 #include "exact/number.hpp"
@@ -143,7 +144,10 @@ dialogue::Next calculateExact(console::Prompter& prompter, console::Terminal& te
         [&](const exact::Matrix& m, std::size_t memoryBound) {
             showExactAnswers(prompter, m, memoryBound, steps, width);
         },
-        width, dialogue::orderFloorOf(chosen));
+        width, dialogue::orderFloorOf(chosen),
+        [&](const dialogue::VariableMatrix& m, std::size_t memoryBound) {
+            dialogue::answerVariable(prompter, m, exact::Wanted::inverse, steps, memoryBound);
+        });
 }
 
 // With --check: the person's answers asked after the echo, their check,

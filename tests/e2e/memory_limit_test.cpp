@@ -184,6 +184,31 @@ TEST(ExactUnderMemoryLimit, KavrelGivesTheDeterminantWhenOnlyTheInverseDoesNotFi
     EXPECT_GT(seen, 0) << "no limit gave the determinant alone";
 }
 
+// A matrix with x on its diagonal: under every limit its answer or the
+// message, and where the determinant fits and the adjugate does not, the
+// determinant's polynomial alone before the message, as for numbers.
+TEST(ExactUnderMemoryLimit, KavrelWithAVariable) {
+    std::string input = "30\n";
+    for (int i = 1; i <= 30; ++i)
+        for (int j = 1; j <= 30; ++j)
+            input += std::to_string((i * 7 + j * 3) % 11 - 5) + (i == j ? "-x " : " ");
+    sweep(Program::kavrel, input, "30");
+    if (!startsUnder(Program::kavrel, limits().back())) GTEST_SKIP() << kNoStart;
+    const std::string unlimited = runUnder(Program::kavrel, input, 0).output;
+    const std::size_t determinantEnds = unlimited.find("\nDeterm*(Matrix ^ -1):");
+    ASSERT_NE(determinantEnds, std::string::npos);
+    int seen = 0;
+    for (std::size_t mebibytes = 4; mebibytes <= 24; ++mebibytes) {
+        const Outcome r = runUnder(Program::kavrel, input, mebibytes << 20);
+        if (r.errors != "Not enough memory to compute order 30\n" ||
+            r.output.find("\ndeterm=x^30") == std::string::npos)
+            continue;
+        ++seen;
+        EXPECT_EQ(r.output, unlimited.substr(0, determinantEnds) + std::string{kAnother});
+    }
+    EXPECT_GT(seen, 0) << "no limit gave the determinant alone";
+}
+
 // A random matrix of entries -9..9 (or p/q with q 1..9), the same on
 // every platform: the engine's large orders, its threads and its fallback.
 std::string randomMatrix(int order, bool rational, unsigned seed = 36) {

@@ -17,24 +17,8 @@ namespace exact {
 namespace {
 
 using test::poly;
-
-// Coefficients p/q with p in -4..4 and q in 1..3, of degree up to `degree`
-// (lower when the top one comes out 0, as in a real matrix).
-Polynomial randomPolynomial(int degree, std::mt19937& random) {
-    std::uniform_int_distribution<int> num(-4, 4);
-    std::uniform_int_distribution<int> den(1, 3);
-    std::vector<Rational> c;
-    for (int k = 0; k <= degree; ++k) c.push_back(ratio(num(random), den(random)));
-    return Polynomial{c};
-}
-
-PolynomialMatrix randomPolynomialMatrix(int n, int degree, std::mt19937& random) {
-    std::uniform_int_distribution<int> entryDegree(0, degree);
-    PolynomialMatrix m{n, n};
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) m(i, j) = randomPolynomial(entryDegree(random), random);
-    return m;
-}
+using test::randomPolynomial;
+using test::randomPolynomialMatrix;
 
 TEST(PolynomialDeterminant, CofactorsAndInterpolationAgreeOnRandomMatrices) {
     std::mt19937 random(37);
@@ -81,6 +65,33 @@ TEST(PolynomialSteps, TheWorkingReachesTheDeterminant) {
 
 // One row of degree 2 and the rest constant: the bound is 2, not 2n; one
 // high-degree column: the bound follows the columns when they are fewer.
+// Along any row or column the working names each cofactor by its place,
+// signs it by (-1)^(i+j), and its entries times the cofactors reach the
+// same determinant.
+TEST(PolynomialSteps, EveryLineReachesTheDeterminant) {
+    std::mt19937 random(47);
+    for (int n = 1; n <= 5; ++n) {
+        const PolynomialMatrix m = randomPolynomialMatrix(n, 1, random);
+        const Polynomial det = determinantByInterpolation(m);
+        for (const auto kind : {ExpansionLine::Kind::row, ExpansionLine::Kind::column}) {
+            for (int k = 1; k <= n; ++k) {
+                const PolynomialSteps steps = polynomialCofactorSteps(m, {}, {kind, k});
+                SCOPED_TRACE(testing::Message() << "order " << n << ", line " << k);
+                EXPECT_EQ(steps.determinant, det);
+                Polynomial sum;
+                for (std::size_t t = 0; t < steps.cofactors.size(); ++t) {
+                    const PolynomialCofactor& c = steps.cofactors[t];
+                    EXPECT_EQ(kind == ExpansionLine::Kind::row ? c.row : c.column, k);
+                    EXPECT_EQ(steps.rowOne[t], m(c.row, c.column));
+                    EXPECT_EQ(c.negative, (c.row + c.column) % 2 == 1);
+                    sum += steps.rowOne[t] * c.value;
+                }
+                EXPECT_EQ(sum, det);
+            }
+        }
+    }
+}
+
 TEST(PolynomialDeterminant, DegreeBoundFollowsTheSparserLines) {
     PolynomialMatrix m{3, 3};
     for (int i = 1; i <= 3; ++i)

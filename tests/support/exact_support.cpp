@@ -71,4 +71,20 @@ Polynomial poly(const std::vector<int>& lowToHigh) {
     return Polynomial{c};
 }
 
+Polynomial randomPolynomial(int degree, std::mt19937& random) {
+    std::uniform_int_distribution<int> num(-4, 4);
+    std::uniform_int_distribution<int> den(1, 3);
+    std::vector<Rational> c;
+    for (int k = 0; k <= degree; ++k) c.push_back(ratio(num(random), den(random)));
+    return Polynomial{c};
+}
+
+PolynomialMatrix randomPolynomialMatrix(int n, int degree, std::mt19937& random) {
+    std::uniform_int_distribution<int> entryDegree(0, degree);
+    PolynomialMatrix m{n, n};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) m(i, j) = randomPolynomial(entryDegree(random), random);
+    return m;
+}
+
 }  // namespace exact::test

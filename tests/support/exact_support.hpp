@@ -8,6 +8,7 @@
 
 #include "exact/matrix.hpp"
 #include "exact/polynomial.hpp"
+#include "exact/polynomial_matrix.hpp"
 
 namespace exact::test {
 
@@ -28,5 +29,11 @@ namespace exact::test {
 
 // c0 + c1·x + ... from small integers, lowest power first, for readable cases.
 [[nodiscard]] Polynomial poly(const std::vector<int>& lowToHigh);
+
+// Coefficients p/q with p in -4..4 and q in 1..3, of degree up to `degree`
+// (lower when the top one comes out 0, as in a real matrix).
+[[nodiscard]] Polynomial randomPolynomial(int degree, std::mt19937& random);
+// Entries of that kind, each of a degree from 0 to `degree`.
+[[nodiscard]] PolynomialMatrix randomPolynomialMatrix(int n, int degree, std::mt19937& random);
 
 }  // namespace exact::test
