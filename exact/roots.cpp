@@ -24,7 +24,7 @@ int divideOut(Polynomial& p, const Rational& r) {
     }
 }
 
-// The real roots of each square-free factor as decimals, and the count of the complex ones.
+// The real and complex roots of each square-free factor as decimals.
 void decimalRoots(const Polynomial& remaining, Roots& roots) {
     const std::vector<Polynomial> factors = squareFreeFactors(remaining);
     for (std::size_t k = 0; k < factors.size(); ++k) {
@@ -34,7 +34,10 @@ void decimalRoots(const Polynomial& remaining, Roots& roots) {
         const std::vector<RootInterval> intervals = isolateRealRoots(f);
         for (const RootInterval& root : intervals)
             roots.real.push_back({.value = decimalOf(f, root), .multiplicity = multiplicity});
-        roots.complexCount += multiplicity * (f.degree() - static_cast<int>(intervals.size()));
+        const int pairs = (f.degree() - static_cast<int>(intervals.size())) / 2;
+        roots.complexCount += 2 * pairs * multiplicity;
+        for (ComplexDecimal& z : complexRootsOf(f, pairs).value_or(std::vector<ComplexDecimal>{}))
+            roots.complex.push_back({.value = std::move(z), .multiplicity = multiplicity});
     }
 }
 
