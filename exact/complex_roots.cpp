@@ -64,10 +64,6 @@ Rational simplestIn(const Rational& low, const Rational& high) {
     return -simplestPositive(Rational{-high}, Rational{-low});
 }
 
-int signOf(const Rational& q) {
-    return q < 0 ? -1 : (q > 0 ? 1 : 0);
-}
-
 Decimal exactly(const Rational& x) {
     return *sharedDecimal(x, x);
 }
@@ -89,7 +85,7 @@ std::optional<Decimal> rootWithin(const Polynomial& g, const Rational& low, cons
         if (from > to) continue;
         if (isZero(g.at(to))) return exactly(to);
         if (isZero(g.at(from))) return exactly(from);  // only where from = low
-        if (signOf(g.at(from)) != signOf(g.at(to))) return digitsBetween(g, from, to);
+        if (g.at(from) * g.at(to) < 0) return digitsBetween(g, from, to);
     }
     return std::nullopt;
 }
@@ -98,7 +94,7 @@ std::optional<Decimal> rootWithin(const Polynomial& g, const Rational& low, cons
 // rational in that part's interval: worth a line only while that rational's
 // denominator is small beside the interval's width (d³·width < 1), which a
 // true rational part comes to and a part that merely passes near one leaves.
-std::optional<ComplexDecimal> onLine(Lines& lines, const Square& s, FixedPart part) {
+std::optional<ComplexDecimal> rootOnLine(Lines& lines, const Square& s, FixedPart part) {
     const bool real = part == FixedPart::real;
     const Rational& low = real ? s.reLow : s.imLow;
     const Rational& high = real ? s.reHigh : s.imHigh;
@@ -125,9 +121,9 @@ std::optional<ComplexDecimal> digitsOf(Lines& lines, const Square& s) {
     const std::optional<Decimal> im = sharedDecimal(s.imLow, s.imHigh);
     if (re && im) return ComplexDecimal{.re = *re, .im = *im};
     if (!re)
-        if (auto found = onLine(lines, s, FixedPart::real)) return found;
+        if (auto found = rootOnLine(lines, s, FixedPart::real)) return found;
     if (!im)
-        if (auto found = onLine(lines, s, FixedPart::imaginary)) return found;
+        if (auto found = rootOnLine(lines, s, FixedPart::imaginary)) return found;
     return std::nullopt;
 }
 
