@@ -31,6 +31,13 @@ void characteristicByCofactors(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(exact::determinantByCofactors(m));
 }
 
+// The roots alone, real and complex, from the characteristic polynomial.
+void rootsOfCharacteristic(benchmark::State& state) {
+    const exact::Polynomial p =
+        exact::characteristicPolynomial(sample(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(exact::rootsOf(p));
+}
+
 void wholeEigen(benchmark::State& state) {
     const exact::Matrix a = sample(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(exact::eigenOf(a));
@@ -48,6 +55,7 @@ BENCHMARK(characteristicByInterpolation)
     ->Arg(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(characteristicByCofactors)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(rootsOfCharacteristic)->Arg(8)->Arg(16)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(wholeEigen)->Arg(4)->Arg(8)->Arg(16)->Arg(30)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

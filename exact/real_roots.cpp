@@ -147,6 +147,22 @@ RootInterval narrowRoot(const Polynomial& p, RootInterval root, const Rational& 
     return narrowIn(p, integerMultiple(p), std::move(root), width);
 }
 
+// The rational root in `root`, if it has one: c(n)·r is then the one integer
+// in c(n)·(low, high], the interval being narrower than 1/c(n).
+std::optional<Rational> rationalRootIn(const Polynomial& s, const RootInterval& root,
+                                       const Integer& lead) {
+    const RootInterval narrow = narrowRoot(s, root, ratio(1, Integer{lead * 2}));
+    if (narrow.low == narrow.high) return narrow.low;
+    const Rational scaledHigh = narrow.high * Rational{lead};
+    const Integer k = numeratorOf(scaledHigh) /
+                      denominatorOf(scaledHigh);  // toward zero: the neighbours cover it
+    for (const Integer& candidate : {Integer{k - 1}, k, Integer{k + 1}}) {
+        const Rational r = ratio(candidate, lead);
+        if (r > narrow.low && r <= narrow.high && isZero(s.at(r))) return r;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 Rational tenToThe(int e) {
@@ -176,33 +192,37 @@ Integer roundedDigits(const Rational& x, int e) {
     return floorOf(x * tenToThe(kSignificantDigits - 1 - e) + ratio(1, 2));
 }
 
-// The same digits for both ends, or nothing yet.
-std::optional<Decimal> sharedDigits(const RootInterval& root) {
-    if (signOf(root.low) != signOf(root.high) || isZero(root.low)) return std::nullopt;
-    const Rational lowMagnitude = root.low < 0 ? Rational{-root.low} : root.low;
-    const Rational highMagnitude = root.high < 0 ? Rational{-root.high} : root.high;
-    const int e = decimalExponent(lowMagnitude);
-    if (decimalExponent(highMagnitude) != e) return std::nullopt;
-    const Integer digits = roundedDigits(root.low, e);
-    if (digits != roundedDigits(root.high, e)) return std::nullopt;
-    return Decimal{.digits = digits, .exponent = e, .low = root.low, .high = root.high};
+// x's own ten digits, x not zero; 9.9999999996 rounds to ten ones' worth,
+// which is one digit fewer at the next exponent.
+Decimal ownDigits(const Rational& x) {
+    const int e = decimalExponent(x < 0 ? Rational{-x} : x);
+    Decimal d{.digits = roundedDigits(x, e), .exponent = e, .low = x, .high = x};
+    if (abs(d.digits) == power(10, kSignificantDigits)) {
+        d.digits /= 10;
+        d.exponent += 1;
+    }
+    return d;
 }
 
 }  // namespace
 
+// Rounding to ten digits never turns back as x grows (a number just below a
+// power of ten rounds up to it at most), so the ends' roundings agreeing
+// means every number between them rounds the same.
+std::optional<Decimal> sharedDecimal(const Rational& low, const Rational& high) {
+    if (isZero(low) && isZero(high))
+        return Decimal{.digits = 0, .exponent = 0, .low = low, .high = high};
+    if (signOf(low) * signOf(high) != 1) return std::nullopt;
+    const Decimal first = ownDigits(low);
+    const Decimal last = ownDigits(high);
+    if (first.digits != last.digits || first.exponent != last.exponent) return std::nullopt;
+    return Decimal{.digits = first.digits, .exponent = first.exponent, .low = low, .high = high};
+}
+
 Decimal decimalOf(const Polynomial& p, RootInterval root) {
     const Integers f = integerMultiple(p);
     for (;;) {
-        if (auto decimal = sharedDigits(root)) {
-            // 9.9999999996 rounds to ten ones' worth: one digit fewer at the next exponent.
-            if (abs(decimal->digits) == power(10, kSignificantDigits)) {
-                decimal->digits /= 10;
-                decimal->exponent += 1;
-            }
-            return *decimal;
-        }
-        if (isZero(root.low) && root.low == root.high)
-            return {.digits = 0, .exponent = 0, .low = root.low, .high = root.high};
+        if (auto decimal = sharedDecimal(root.low, root.high)) return *decimal;
         root = narrowIn(p, f, root, (root.high - root.low) / 16);
     }
 }

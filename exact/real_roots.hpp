@@ -8,6 +8,7 @@
 // all; the endpoints are rationals, so nothing is rounded on the way.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "exact/number.hpp"
@@ -29,6 +30,12 @@ struct RootInterval {
 [[nodiscard]] RootInterval narrowRoot(const Polynomial& p, RootInterval root,
                                       const Rational& width);
 
+// The rational root of p (square-free) in `root`, if it is rational: a root
+// r/q in lowest terms has q dividing `lead`, the leading coefficient of p
+// scaled to coprime integers (the rational root theorem).
+[[nodiscard]] std::optional<Rational> rationalRootIn(const Polynomial& p, const RootInterval& root,
+                                                     const Integer& lead);
+
 // A real number to ten significant digits: digits·10^(exponent - 9), where
 // digits has ten digits (and the sign); the number lies within half a unit of
 // its last digit, in [low, high].
@@ -39,6 +46,10 @@ struct Decimal {
     Rational high;
 };
 inline constexpr int kSignificantDigits = 10;
+
+// The ten digits that every number in [low, high] rounds to, if they all
+// round to the same; 0 when low = high = 0.
+[[nodiscard]] std::optional<Decimal> sharedDecimal(const Rational& low, const Rational& high);
 
 // The root's ten digits, narrowing its interval until every number in it
 // rounds to the same digits. The root is irrational, or exact (low == high):

@@ -12,22 +12,6 @@ Polynomial linearFactor(const Rational& r) {
     return Polynomial{std::vector<Rational>{Rational{-r}, Rational{1}}};
 }
 
-// The rational root in `root`, if it has one: c(n)·r is then the one integer
-// in c(n)·(low, high], the interval being narrower than 1/c(n).
-std::optional<Rational> rationalRootIn(const Polynomial& s, const RootInterval& root,
-                                       const Integer& lead) {
-    const RootInterval narrow = narrowRoot(s, root, ratio(1, Integer{lead * 2}));
-    if (narrow.low == narrow.high) return narrow.low;
-    const Rational scaledHigh = narrow.high * Rational{lead};
-    const Integer k = numeratorOf(scaledHigh) /
-                      denominatorOf(scaledHigh);  // toward zero: the neighbours cover it
-    for (const Integer& candidate : {Integer{k - 1}, k, Integer{k + 1}}) {
-        const Rational r = ratio(candidate, lead);
-        if (r > narrow.low && r <= narrow.high && isZero(s.at(r))) return r;
-    }
-    return std::nullopt;
-}
-
 // Divides r out of p as often as it goes: the multiplicity.
 int divideOut(Polynomial& p, const Rational& r) {
     const Polynomial factor = linearFactor(r);
@@ -40,7 +24,7 @@ int divideOut(Polynomial& p, const Rational& r) {
     }
 }
 
-// The real roots of each square-free factor as decimals, and the count of the complex ones.
+// The real and complex roots of each square-free factor as decimals.
 void decimalRoots(const Polynomial& remaining, Roots& roots) {
     const std::vector<Polynomial> factors = squareFreeFactors(remaining);
     for (std::size_t k = 0; k < factors.size(); ++k) {
@@ -50,7 +34,10 @@ void decimalRoots(const Polynomial& remaining, Roots& roots) {
         const std::vector<RootInterval> intervals = isolateRealRoots(f);
         for (const RootInterval& root : intervals)
             roots.real.push_back({.value = decimalOf(f, root), .multiplicity = multiplicity});
-        roots.complexCount += multiplicity * (f.degree() - static_cast<int>(intervals.size()));
+        const int pairs = (f.degree() - static_cast<int>(intervals.size())) / 2;
+        roots.complexCount += 2 * pairs * multiplicity;
+        for (ComplexDecimal& z : complexRootsOf(f, pairs).value_or(std::vector<ComplexDecimal>{}))
+            roots.complex.push_back({.value = std::move(z), .multiplicity = multiplicity});
     }
 }
 

@@ -1,5 +1,5 @@
 // The roots of a polynomial with rational coefficients, as exact as they come: rational roots,
-// the two of a remaining quadratic as surds, the rest as proven decimals.
+// the two of a remaining quadratic as surds, the rest as proven decimals, real and complex.
 //
 // Rational roots: with p scaled to coprime integer coefficients, a root r/q
 // in lowest terms has q dividing the leading coefficient c(n) (the rational
@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "exact/complex_roots.hpp"
 #include "exact/number.hpp"
 #include "exact/polynomial.hpp"
 #include "exact/real_roots.hpp"
@@ -35,10 +36,14 @@ struct QuadraticRoots {
 inline constexpr unsigned kSquareSearch = 1000;
 
 // The real roots, with their multiplicity, of one factor of the remaining
-// polynomial, and how many complex ones it has besides.
+// polynomial, and its complex ones, a pair each: value and its conjugate.
 struct RealRoot {
     Decimal value;
     int multiplicity;
+};
+struct ComplexRoot {
+    ComplexDecimal value;  // the one of the pair with a positive imaginary part
+    int multiplicity;      // of each of the two
 };
 
 struct Roots {
@@ -48,7 +53,10 @@ struct Roots {
     Polynomial remaining;
     std::optional<QuadraticRoots> quadratic;  // when the remaining part has degree 2
     std::vector<RealRoot> real;               // when it has degree 3 or more
-    int complexCount = 0;                     // with multiplicities; not found in decimals
+    std::vector<ComplexRoot> complex;         // likewise, factor by factor
+    // Every non-real root of the remaining part, with multiplicities: twice
+    // those of `complex`, unless a factor's were not all proven in time.
+    int complexCount = 0;
 };
 
 // The roots of p, which is not zero.

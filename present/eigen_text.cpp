@@ -78,6 +78,34 @@ std::string surdText(const exact::QuadraticRoots& q) {
 
 namespace {
 
+// "-0.6299605249 ± 1.091123636i", "±1.414213562i": a pair of conjugates.
+std::string pairText(const exact::ComplexDecimal& z) {
+    const std::string im = decimalText(z.im) + "i";
+    return exact::isZero(z.re.digits) ? "±" + im : decimalText(z.re) + " ± " + im;
+}
+
+void appendDecimals(std::string& out, const exact::Roots& roots, const std::string& factor) {
+    out += "  The factor " + factor + " has no rational roots. ";
+    out += roots.complex.empty()
+               ? "Its real roots to 10 significant digits,\n"
+                 "  each proven to lie within half a unit of the last digit:\n"
+               : "Its roots to 10 significant digits,\n"
+                 "  each part proven to lie within half a unit of its last digit:\n";
+    for (const exact::RealRoot& r : roots.real)
+        out += "  " + std::string{kLambda} + " ≈ " + decimalText(r.value) + ", " +
+               multiplicityText(r.multiplicity) + "\n";
+    int unproven = roots.complexCount;
+    for (const exact::ComplexRoot& r : roots.complex) {
+        out += "  " + std::string{kLambda} + " ≈ " + pairText(r.value) + ", each of " +
+               multiplicityText(r.multiplicity) + "\n";
+        unproven -= 2 * r.multiplicity;
+    }
+    if (unproven > 0)
+        out += "  and " + std::to_string(unproven) +
+               (unproven == 1 ? " complex root" : " complex roots") +
+               ", not worked out in decimals\n";
+}
+
 void appendRemaining(std::string& out, const exact::Roots& roots) {
     const std::string factor = polynomialText(roots.remaining, kLambda);
     if (roots.quadratic) {
@@ -85,16 +113,7 @@ void appendRemaining(std::string& out, const exact::Roots& roots) {
                ", each of multiplicity 1 (the roots of " + factor + ")\n";
         return;
     }
-    out += "  The factor " + factor +
-           " has no rational roots. Its real roots to 10 significant digits,\n"
-           "  each proven to lie within half a unit of the last digit:\n";
-    for (const exact::RealRoot& r : roots.real)
-        out += "  " + std::string{kLambda} + " ≈ " + decimalText(r.value) + ", " +
-               multiplicityText(r.multiplicity) + "\n";
-    if (roots.complexCount > 0)
-        out += "  and " + std::to_string(roots.complexCount) +
-               (roots.complexCount == 1 ? " complex root" : " complex roots") +
-               ", not worked out in decimals\n";
+    appendDecimals(out, roots, factor);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ inline constexpr std::string_view kEigenLetter = "λ";
 
 // The eigenvalues: each rational root with its multiplicity, a remaining
 // quadratic's surds, or the remaining factor with its real roots to ten
-// digits and the number of its complex ones.
+// digits and its complex ones, a ± bi once for each pair of conjugates.
 [[nodiscard]] std::string eigenvaluesText(const exact::Roots& roots);
 
 // For each rational eigenvalue a basis of its eigenvectors; with `steps`,

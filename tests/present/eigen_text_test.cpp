@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "present/polynomial_text.hpp"
@@ -100,6 +102,39 @@ TEST(RootText, SurdsAsWrittenByHand) {
             .a = Integer{row.a}, .s = Integer{row.s}, .d = Integer{row.d}, .c = Integer{row.c}};
         EXPECT_EQ(surdText(q), row.text);
     }
+}
+
+// Ten digits d·10^(e-9), standing for itself.
+exact::Decimal decimal(std::string_view digits, int exponent) {
+    const bool negative = digits.front() == '-';
+    const exact::Integer d = exact::parseDigits(digits.substr(negative ? 1 : 0), 10);
+    return {.digits = negative ? exact::Integer{-d} : d, .exponent = exponent, .low = 0, .high = 0};
+}
+
+exact::ComplexRoot pair(exact::Decimal re, exact::Decimal im, int multiplicity) {
+    return {.value = {.re = std::move(re), .im = std::move(im)}, .multiplicity = multiplicity};
+}
+
+TEST(RootText, ComplexPairsOnceEachAfterTheRealRoots) {
+    exact::Roots roots;
+    roots.remaining = poly({-2, 0, -2, 1, 0, 1});
+    roots.real = {{.value = decimal("1259921050", 0), .multiplicity = 1}};
+    roots.complex = {pair(decimal("-6299605249", -1), decimal("1091123636", 0), 1),
+                     pair(decimal("0", 0), decimal("1000000000", 0), 2)};
+    roots.complexCount = 6;
+    EXPECT_EQ(eigenvaluesText(roots),
+              "\nEigenvalues, the roots of the characteristic polynomial:\n"
+              "  The factor λ^5 + λ^3 - 2λ^2 - 2 has no rational roots. Its roots to 10 "
+              "significant digits,\n"
+              "  each part proven to lie within half a unit of its last digit:\n"
+              "  λ ≈ 1.259921050, multiplicity 1\n"
+              "  λ ≈ -0.6299605249 ± 1.091123636i, each of multiplicity 1\n"
+              "  λ ≈ ±1.000000000i, each of multiplicity 2\n");
+    // A factor whose pairs were not all proven says how many are left.
+    roots.complex.pop_back();
+    EXPECT_EQ(eigenvaluesText(roots).substr(eigenvaluesText(roots).rfind("  λ ≈")),
+              "  λ ≈ -0.6299605249 ± 1.091123636i, each of multiplicity 1\n"
+              "  and 4 complex roots, not worked out in decimals\n");
 }
 
 }  // namespace
