@@ -62,10 +62,18 @@ std::vector<Case> cases() {
         all.push_back({"nearly parallel columns, order " + std::to_string(n), g.matrix,
                        g.determinant, std::numeric_limits<double>::infinity()});
     }
-    Matrix two{2};  // det = a² - (a² - 1) = 1, with a = 2^40
-    const Integer a = power(2, 40);
-    two(1, 1) = a, two(1, 2) = a + 1, two(2, 1) = a - 1, two(2, 2) = a;
-    all.push_back({"det 1 from entries of 2^40", two, 1, std::numeric_limits<double>::infinity()});
+    // det = (a² - (a² - 1))·1000: the second column is nearly the first,
+    // and what is left of it after Gram-Schmidt, 2^-40 or so, is far below
+    // the rounding of its sums (2^-13), which may well cancel it to 0: only
+    // the error term keeps its bound, and the product, above 1000.
+    for (const Integer& a :
+         std::vector<Integer>{power(2, 40), power(2, 40) + 12345, power(2, 45) - 1}) {
+        Matrix three{3};
+        three(1, 1) = a, three(1, 2) = a + 1, three(2, 1) = a - 1, three(2, 2) = a;
+        three(3, 3) = 1000;
+        all.push_back({"nearly equal columns of about " + text(Rational{a}), three, 1000,
+                       std::numeric_limits<double>::infinity()});
+    }
     return all;
 }
 
