@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::printf("exact mode on %s, FLINT %s\n\n", std::string{exact::backendName()}.c_str(),
                 FLINT_VERSION);
-    determinants({10, 20, 40, 60, 100, 200, 400}, runs, 1.0);
-    solves({10, 20, 40, 60, 100, 200}, runs, 1.0);
+    determinants({10, 20, 40, 60, 100, 200, 400, 800, 1000}, runs, 1.0);
+    solves({10, 20, 40, 60, 100, 200, 400}, runs, 1.0);
     flint_cleanup();
     return 0;
 }

@@ -195,28 +195,75 @@ MinorsAndFootprint minorsAndFootprint(const Matrix& m) {
     return {.minorBits = std::move(b.minor), .footprint = f};
 }
 
-MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words, std::size_t n) {
-    // The norms' squares straight from the entries, as doubles: n·2^-53 off
-    // at most, well within the bit added below.
-    std::vector<double> rowSquares(n, 0.0), columnSquares(n, 0.0);
+namespace {
+
+// The squares of the rows' and of the columns' norms, straight from the
+// entries, as doubles: n·2^-53 off at most, well within the bit added to
+// every bound.
+struct NormSquares {
+    std::vector<double> rows, columns;
+};
+
+NormSquares normSquares(const std::vector<std::int64_t>& words, std::size_t n) {
+    NormSquares squares{.rows = std::vector<double>(n, 0.0),
+                        .columns = std::vector<double>(n, 0.0)};
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n; ++j) {
             const auto x = static_cast<double>(words[i * n + j]);
-            rowSquares[i] += x * x;
-            columnSquares[j] += x * x;
+            squares.rows[i] += x * x;
+            squares.columns[j] += x * x;
         }
     }
+    return squares;
+}
+
+double normBits(double square) {
+    return square < 1 ? 0 : std::log2(square) / 2;
+}
+
+// log2 of the product of the norms, and of all but the smallest: half
+// log2 of the product of their squares, each square at least 1 (a norm
+// below 1 counts as 1, as normBits has it). The product is kept as a
+// fraction and a power of 2, so that it never overflows, and is off by
+// n·2^-53 at most, as the squares are; one logarithm in place of n.
+std::pair<double, double> allAndAllButOne(const std::vector<double>& squares) {
+    double fraction = 1, smallest = std::numeric_limits<double>::infinity();
+    int exponent = 0;
+    for (const double square : squares) {
+        const double s = std::max(square, 1.0);
+        smallest = std::min(smallest, s);
+        int e = 0;
+        fraction = std::frexp(fraction * s, &e);
+        exponent += e;
+    }
+    const double all = (std::log2(fraction) + exponent) / 2;
+    return {all, squares.empty() ? 0 : all - std::log2(smallest) / 2};
+}
+
+}  // namespace
+
+MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words, std::size_t n) {
+    NormSquares squares = normSquares(words, n);
     const auto bitsOf = [](std::vector<double>& squares) {
-        for (double& s : squares) s = s < 1 ? 0 : std::log2(s) / 2;
+        for (double& s : squares) s = normBits(s);
         return largestSums(std::move(squares));
     };
     Bounds b{.minor = {}, .scale = std::vector<double>(n, 0.0), .scaleSum = 0, .rowNorm = {}};
-    for (const double s : rowSquares) b.rowNorm.push_back(s < 1 ? 0 : std::log2(s) / 2);
-    const std::vector<double> byRows = bitsOf(rowSquares), byColumns = bitsOf(columnSquares);
+    for (const double s : squares.rows) b.rowNorm.push_back(normBits(s));
+    const std::vector<double> byRows = bitsOf(squares.rows), byColumns = bitsOf(squares.columns);
     for (std::size_t k = 0; k < byRows.size(); ++k)
         b.minor.push_back(std::min(byRows[k], byColumns[k]) + 1);
     const Footprint f = footprintOf(b, static_cast<int>(n));
     return {.minorBits = std::move(b.minor), .footprint = f};
+}
+
+DeterminantBits determinantBits(const std::vector<std::int64_t>& words, std::size_t n) {
+    if (n == 0) return {.adjugate = 0, .determinant = 0};
+    const NormSquares squares = normSquares(words, n);
+    const auto [rows, rowsButOne] = allAndAllButOne(squares.rows);
+    const auto [columns, columnsButOne] = allAndAllButOne(squares.columns);
+    return {.adjugate = std::min(rowsButOne, columnsButOne) + 1,
+            .determinant = std::min(rows, columns) + 1};
 }
 
 std::size_t helperThreadBytes() noexcept {

@@ -52,6 +52,17 @@ struct MinorsAndFootprint {
 [[nodiscard]] MinorsAndFootprint minorsAndFootprint(const std::vector<std::int64_t>& words,
                                                     std::size_t n);
 
+// minorBits' last two entries alone, for an integer matrix of order n given
+// as words: the bounds on its (n-1)-minors and on its determinant, which
+// are all the multimodular determinant needs, without the sort and the
+// footprint that would take most of its time on small orders.
+struct DeterminantBits {
+    double adjugate;
+    double determinant;
+};
+[[nodiscard]] DeterminantBits determinantBits(const std::vector<std::int64_t>& words,
+                                              std::size_t n);
+
 // What one more thread claims besides its work: its stack (8 MiB, the
 // usual default) and the heap arena the C library reserves for it (64 MiB
 // of address space on a 64-bit glibc, 1 MiB on a 32-bit one), which a limit

@@ -45,6 +45,7 @@
 #include "exact/modular_divisor.hpp"
 #include "exact/modular_elimination.hpp"
 #include "exact/modular_word.hpp"
+#include "exact/orthogonal_bound.hpp"
 #include "progress/progress.hpp"
 #include "system/system.hpp"
 
@@ -63,8 +64,8 @@ constexpr std::int64_t kWordEntry = std::int64_t{1} << 61;
 // B = D·A row by row, and the row scales of D.
 struct Scaled {
     std::size_t n = 0;
-    std::vector<Integer> cells;  // empty when words holds them
-    std::vector<Integer> scales;
+    std::vector<Integer> cells;       // empty when words holds them
+    std::vector<Integer> scales;      // empty when every one is 1
     std::vector<std::int64_t> words;  // the cells when each is a word; else empty
 };
 
@@ -84,10 +85,7 @@ std::optional<Scaled> wordRows(const Matrix& m) {
     auto words = modular::integerWords(m, kWordEntry);
     if (!words) return std::nullopt;
     const auto n = static_cast<std::size_t>(m.order());
-    return Scaled{.n = n,
-                  .cells = {},
-                  .scales = std::vector<Integer>(n, Integer{1}),
-                  .words = std::move(*words)};
+    return Scaled{.n = n, .cells = {}, .scales = {}, .words = std::move(*words)};
 }
 
 Scaled scaledRows(const Matrix& m) {
@@ -123,6 +121,12 @@ void reduce(const Scaled& b, Word p, std::vector<Word>& out) {
         const auto r = static_cast<Word>(a < p ? a : a % p);  // no division for small entries
         out[k] = x >= 0 || r == 0 ? r : p - r;
     }
+}
+
+// x mod p between -p/2 and p/2, for x from 0 to p - 1.
+Integer signedResidue(Word x, Word p) {
+    if (x <= p / 2) return fromWord(x);
+    return -fromWord(p - x);
 }
 
 // What one prime gives.
@@ -292,8 +296,10 @@ public:
             });
     }
 
-    // det B from every prime taken.
+    // det B from every prime taken. From one, the residue itself, taken
+    // between -p/2 and p/2, with no big number but the answer.
     [[nodiscard]] Integer determinant() const {
+        if (found_.size() == 1) return signedResidue(found_[0].determinant, found_[0].prime);
         std::vector<Word> primes, r;
         for (const Residues& x : found_) {
             primes.push_back(x.prime);
@@ -365,7 +371,7 @@ struct Rows {
         for (std::size_t j = 0; j < b.n; ++j) {
             for (std::size_t k = 0; k < kept.size(); ++k) r[k] = kept[k]->adjugate[i * b.n + j];
             rebuild(r, scaled);
-            if (const Integer& s = b.scales[j]; s != 1) scaled *= s;
+            if (!b.scales.empty() && b.scales[j] != 1) scaled *= b.scales[j];
             numerators.take(scaled);
             const int row = static_cast<int>(i) + 1, column = static_cast<int>(j) + 1;
             if (scale == 1) {
@@ -439,20 +445,34 @@ namespace {
 // machine.
 constexpr std::size_t kLiftFrom = 40;
 
+// The primes that c = det B / d needs, the lifting's own among them.
+// Hadamard's bound on det B is above it by about 0.72 bits a column, and
+// each prime more is a whole elimination; the bound after orthogonalising
+// B's columns is within a few bits of |det B|, and costs about one
+// elimination, so it is worked out when Hadamard's asks for three primes
+// or more.
+std::size_t primesAfterLifting(const Scaled& b, double determinantBits, const Integer& d) {
+    const double known = log2Magnitude(d);
+    const std::size_t count = primesFor(std::max(0.0, determinantBits - known + 1));
+    if (count < 3) return count;
+    const double tighter = orthogonalDeterminantBits(b.words, b.n);
+    return std::min(count, primesFor(std::max(0.0, tighter - known + 1)));
+}
+
 // det B = d·c, d from the lifting and |c| < 2^bits / d, c from the
 // lifting's prime and as many more as its size asks (each prime q gives
 // c ≡ det B / d, skipped in the rare case that q divides d). Nothing when
 // B does not suit the lifting, or is singular modulo its prime.
-std::optional<Integer> determinantByDivisor(const Scaled& b, const std::vector<double>& bits,
-                                            unsigned threads, Watch& watch, double total) {
+std::optional<Integer> determinantByDivisor(const Scaled& b, DeterminantBits bits, unsigned threads,
+                                            Watch& watch, double total) {
     if (b.n < kLiftFrom || b.words.empty() || !modular::liftable(b.words, b.n)) return std::nullopt;
     modular::Primes primes;
     const Word first = primes.next();
-    const auto divisor = modular::determinantDivisor(b.words, b.n, first, bits[b.n - 1], bits[b.n]);
+    const auto divisor =
+        modular::determinantDivisor(b.words, b.n, first, bits.adjugate, bits.determinant);
     if (!divisor) return std::nullopt;
     watch.reached(total / 2);
-    const double rest = std::max(0.0, bits[b.n] - log2Magnitude(divisor->value) + 1);
-    const std::size_t count = primesFor(rest);
+    const std::size_t count = primesAfterLifting(b, bits.determinant, divisor->value);
     std::vector<Word> used{first};
     std::vector<Word> residues{Field{first}.multiply(
         divisor->determinant, Field{first}.inverse(Field{first}.in(
@@ -487,7 +507,23 @@ std::size_t wordBytes(std::size_t n) noexcept {
 
 // B as the run keeps it: words, or numbers with their row scales.
 std::size_t scaledBytes(const MinorsAndFootprint& bounds, std::size_t n, bool words) noexcept {
-    return words ? wordBytes(n) + n * integerBytes(0) : bounds.footprint.scaledRows;
+    return words ? wordBytes(n) : bounds.footprint.scaledRows;
+}
+
+// What the determinant needs to know before it starts: the bounds on det B
+// and on its (n-1)-minors, and the bytes of B as the run keeps it.
+struct DeterminantBounds {
+    DeterminantBits bits;
+    std::size_t scaledBytes = 0;
+};
+
+DeterminantBounds determinantBounds(const Matrix& m, const std::optional<Scaled>& words) {
+    const auto n = static_cast<std::size_t>(m.order());
+    if (words) return {.bits = determinantBits(words->words, n), .scaledBytes = wordBytes(n)};
+    const MinorsAndFootprint bounds = minorsAndFootprint(m);
+    const std::vector<double>& bits = bounds.minorBits;
+    return {.bits = {.adjugate = bits[n - 1], .determinant = bits[n]},
+            .scaledBytes = bounds.footprint.scaledRows};
 }
 
 // Reconstruction's table of k² inverses, its primes and fields, M and M/2,
@@ -500,13 +536,17 @@ std::size_t reconstructionBytes(std::size_t k) noexcept {
 // The determinant's: B, what each prime gave, the reconstruction (and the
 // lifting's, which runs alone before the primes); each thread reduces B
 // into a matrix of words and eliminates it.
-Need determinantNeed(const MinorsAndFootprint& bounds, std::size_t n, std::size_t count,
+Need determinantNeed(const DeterminantBounds& bounds, std::size_t n, std::size_t count,
                      bool words) {
-    const std::vector<double>& bits = bounds.minorBits;
+    const DeterminantBits& bits = bounds.bits;
+    // The lifting, then the bound on det B that follows it.
     const std::size_t lifting =
-        words && n >= kLiftFrom ? modular::divisorScratchBytes(n, bits[n - 1], bits[n]) : 0;
-    return {.shared = scaledBytes(bounds, n, words) + count * sizeof(Residues) +
-                      reconstructionBytes(count) + lifting + 2 * integerBytes(bits[n]),
+        words && n >= kLiftFrom
+            ? std::max(modular::divisorScratchBytes(n, bits.adjugate, bits.determinant),
+                       orthogonalBoundScratchBytes(n))
+            : 0;
+    return {.shared = bounds.scaledBytes + count * sizeof(Residues) + reconstructionBytes(count) +
+                      lifting + 2 * integerBytes(bits.determinant),
             .perThread = wordBytes(n) + modular::determinantScratchBytes(n)};
 }
 
@@ -529,10 +569,8 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
     const auto n = static_cast<std::size_t>(m.order());
     if (n == 0) return Rational{0};
     std::optional<Scaled> words = wordRows(m);
-    const MinorsAndFootprint bounds =
-        words ? minorsAndFootprint(words->words, n) : minorsAndFootprint(m);
-    const std::vector<double>& bits = bounds.minorBits;
-    const std::size_t count = primesFor(bits[n]);
+    const DeterminantBounds bounds = determinantBounds(m, words);
+    const std::size_t count = primesFor(bounds.bits.determinant);
     const Need need = determinantNeed(bounds, n, count, words.has_value());
     const unsigned threads =
         threadsThatFit(need.shared, need.perThread,
@@ -542,7 +580,7 @@ std::optional<Rational> modularDeterminant(const Matrix& m, const Options& optio
     Watch watch{options.progress, static_cast<double>(count)};
     const Scaled b = words ? std::move(*words) : scaledRows(m);
     std::optional<Integer> det =
-        determinantByDivisor(b, bits, threads, watch, static_cast<double>(count));
+        determinantByDivisor(b, bounds.bits, threads, watch, static_cast<double>(count));
     if (!det) {
         Run run{b, false, threads, watch};
         run.take(count);

@@ -46,7 +46,8 @@ private:
 // row k right of it, each entry its own sum of products with the earlier
 // columns of L and rows of U (Field::dot), so that every entry is reduced
 // once rather than after each step. U is kept by columns as well, so that
-// both of a sum's rows lie in consecutive words.
+// both of a sum's rows lie in consecutive words, and there in Montgomery's
+// form, which spares each sum a product.
 Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n,
                        std::vector<std::size_t>* swappedWith) {
     PivotProduct det{f};
@@ -55,16 +56,15 @@ Word determinantModulo(const Field& f, std::vector<Word>& a, std::size_t n,
     for (std::size_t k = 0; k < n; ++k) {
         const Word* uColumnK = &uByColumns[k * n];
         for (std::size_t i = k; i < n; ++i)
-            a[i * n + k] = f.subtract(a[i * n + k], f.dot(&a[i * n], uColumnK, k));
+            a[i * n + k] = f.subtract(a[i * n + k], f.dotMontgomery(&a[i * n], uColumnK, k));
         const std::size_t r = pivotInto(a, n, k);
         if (r == n) return 0;
         if (swappedWith != nullptr) (*swappedWith)[k] = r;
         Word* rowK = &a[k * n];
         det.take(rowK[k], r != k);
-        uByColumns[k * n + k] = rowK[k];
         for (std::size_t j = k + 1; j < n; ++j) {
-            rowK[j] = f.subtract(rowK[j], f.dot(rowK, &uByColumns[j * n], k));
-            uByColumns[j * n + k] = rowK[j];
+            rowK[j] = f.subtract(rowK[j], f.dotMontgomery(rowK, &uByColumns[j * n], k));
+            uByColumns[j * n + k] = f.in(rowK[j]);
         }
         // The last pivot has no column below it. Otherwise 1/pivot in
         // Montgomery's form: a Montgomery product with a plain residue is a

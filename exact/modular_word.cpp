@@ -19,12 +19,6 @@ Word negatedInverse(Word p) noexcept {
     return static_cast<Word>(0 - inverse);
 }
 
-// 2·x mod p for x below p; p < R/4, so 2·x does not overflow.
-Word twice(Word x, Word p) noexcept {
-    const Word y = 2 * x;
-    return y >= p ? y - p : y;
-}
-
 // Whether the odd number n > 37 is a prime to base a: a strong probable prime.
 bool strongProbablePrime(const Field& f, Word n, Word a) noexcept {
     Word d = n - 1;
@@ -60,8 +54,7 @@ bool isPrime(Word n) noexcept {
 
 Field::Field(Word prime) noexcept : p_(prime), negInverse_(negatedInverse(prime)) {
     rModP_ = static_cast<Word>(0 - p_) % p_;
-    rSquared_ = rModP_;
-    for (int i = 0; i < kWordBits; ++i) rSquared_ = twice(rSquared_, p_);
+    rSquared_ = static_cast<Word>((Wide{rModP_} << kWordBits) % p_);
     rCubed_ = multiply(rSquared_, rSquared_);
 }
 
@@ -82,7 +75,9 @@ Word Field::plainInverse(Word x) const noexcept {
     Word r0 = p_, r1 = x;
     Signed t0 = 0, t1 = 1;  // |t_i| ≤ p
     while (r1 != 0) {
-        const Word q = r0 / r1;
+        // A quotient is 1 about four times in ten (Gauss-Kuzmin): a
+        // subtraction then, rather than a division.
+        const Word q = r0 - r1 < r1 ? 1 : r0 / r1;
         const Word r2 = r0 - q * r1;
         r0 = r1;
         r1 = r2;

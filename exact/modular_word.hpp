@@ -65,20 +65,15 @@ public:
     }
     // x[0]·y[0] + ... + x[len-1]·y[len-1] mod p, for plain residues: the
     // products are summed in a double word and reduced once at the end,
-    // which makes a long sum about one multiplication a term. Every 8
-    // terms the high word is brought below p (it is below 8p, as p > R/8),
-    // which leaves the sum below p·R and room for 8 more products (each
-    // below p² < R²/16) before R².
+    // which makes a long sum about one multiplication a term.
     [[nodiscard]] Word dot(const Word* x, const Word* y, std::size_t len) const noexcept {
-        Wide sum = 0;
-        for (std::size_t m = 0; m < len;) {
-            const std::size_t end = len - m < 8 ? len : m + 8;
-            for (; m < end; ++m) sum += Wide{x[m]} * y[m];
-            sum = (Wide{belowP(static_cast<Word>(sum >> kWordBits))} << kWordBits) |
-                  static_cast<Word>(sum);
-        }
         // reduce() leaves sum/R; R²/R brings it back.
-        return multiply(reduce(sum), rSquared_);
+        return multiply(reduce(sumOfProducts(x, y, len)), rSquared_);
+    }
+    // The same sum when the y are in Montgomery's form, as a plain residue:
+    // their factor R is what reduce() takes away, one product sooner.
+    [[nodiscard]] Word dotMontgomery(const Word* x, const Word* y, std::size_t len) const noexcept {
+        return reduce(sumOfProducts(x, y, len));
     }
     [[nodiscard]] Word inverse(Word a) const noexcept;  // a is not 0
     // 1/x for a plain residue x, not 0, as a plain residue.
@@ -90,6 +85,20 @@ public:
     [[nodiscard]] Word one() const noexcept { return rModP_; }
 
 private:
+    // The sum of the products x[m]·y[m], below p·R. Every 8 terms the high
+    // word is brought below p (it is below 8p, as p > R/8), which leaves the
+    // sum below p·R and room for 8 more products (each below p² < R²/16)
+    // before R².
+    [[nodiscard]] Wide sumOfProducts(const Word* x, const Word* y, std::size_t len) const noexcept {
+        Wide sum = 0;
+        for (std::size_t m = 0; m < len;) {
+            const std::size_t end = len - m < 8 ? len : m + 8;
+            for (; m < end; ++m) sum += Wide{x[m]} * y[m];
+            sum = (Wide{belowP(static_cast<Word>(sum >> kWordBits))} << kWordBits) |
+                  static_cast<Word>(sum);
+        }
+        return sum;
+    }
     // x mod p for x < 8p.
     [[nodiscard]] Word belowP(Word x) const noexcept {
         if (x >= 4 * p_) x -= 4 * p_;

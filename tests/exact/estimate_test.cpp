@@ -199,11 +199,12 @@ TEST(ExactProgress, SharesRiseToOneAndTheWatchIsFinishedOnce) {
 }
 
 // The last step of the elimination touches no cell, so a share short of
-// the end comes before the back substitution: the solve's shares go on
-// rising through it rather than jumping to 1.
+// the end comes before the back substitution: the fraction-free solve's
+// shares go on rising through it rather than jumping to 1. (At order 10
+// the choice takes the multimodular solve, whose shares are its primes'.)
 TEST(ExactProgress, TheBackSubstitutionHasItsShare) {
     Recorder r;
-    (void)solve(hilbert(10), {.progress = &r});
+    (void)bareissSolve(hilbert(10), {.progress = &r});
     ASSERT_EQ(r.shares.size(), 21U);  // 10 pivots, 10 columns and the end
     EXPECT_LT(r.shares[9], 0.5);
     EXPECT_GT(r.shares[19], 0.9);

@@ -137,7 +137,9 @@ TEST(ModularField, DotAgreesWithOneProductAtATime) {
 
 // The bounds an integer matrix of words gets without big numbers are the
 // general ones: the same Hadamard bound on every k-minor, and the same
-// footprint, for small entries and for entries near a word's edge.
+// footprint, for small entries and for entries near a word's edge; and the
+// determinant's two alone (determinantBits) are the last two of them, the
+// smallest norm the one left out of the (n-1)-minors'.
 TEST(ModularBounds, WordsGiveTheGeneralBounds) {
     std::mt19937_64 random(8);
     for (const auto& [n, largest] : std::vector<std::pair<int, std::int64_t>>{
@@ -157,6 +159,9 @@ TEST(ModularBounds, WordsGiveTheGeneralBounds) {
         ASSERT_EQ(fast.minorBits.size(), general.minorBits.size());
         for (std::size_t k = 0; k < fast.minorBits.size(); ++k)
             EXPECT_NEAR(fast.minorBits[k], general.minorBits[k], 1e-6) << n << " minor " << k;
+        const DeterminantBits last = determinantBits(words, static_cast<std::size_t>(n));
+        EXPECT_NEAR(last.adjugate, general.minorBits[static_cast<std::size_t>(n - 1)], 1e-6) << n;
+        EXPECT_NEAR(last.determinant, general.minorBits[static_cast<std::size_t>(n)], 1e-6) << n;
         EXPECT_NEAR(static_cast<double>(fast.footprint.solve),
                     static_cast<double>(general.footprint.solve),
                     1e-3 * static_cast<double>(general.footprint.solve))
