@@ -40,6 +40,7 @@ struct Section {
     std::optional<exact::Rational> determinant;  // the results' det A
     std::optional<exact::Matrix> inverse;        // A^{-1}, where the results give it
     bool saysNoInverse = false;                  // "A has no inverse" among the results
+    bool factored = false;  // A^{-1} also as 1/det A times the adjugate, checked to be it
 };
 
 // The sections of a LaTeX write-up in order; throws std::runtime_error
