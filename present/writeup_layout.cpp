@@ -157,7 +157,10 @@ double Measure::environment(double scale) {
         if (cell.starts_with('[')) cell.remove_prefix(cell.find(']') + 1);
         Measure m{cell};
         if (columns.size() <= column) columns.push_back(0);
-        columns[column] = std::max(columns[column], static_cast<double>(m.width(scale * 0.8)));
+        // Digits in a stack are as wide as in the text; a matrix's
+        // fractions are at the size of text.
+        const double cellScale = name == "array" ? scale : scale * 0.8;
+        columns[column] = std::max(columns[column], static_cast<double>(m.width(cellScale)));
         const bool rowEnds = to < inside.size() && inside[to] == '\\';
         column = rowEnds ? 0 : column + 1;
         from = to + (rowEnds ? 2 : 1);
@@ -216,7 +219,11 @@ int widthOf(const Grid& g) {
 }
 
 std::string pmatrix(const Grid& g, int first, int last) {
-    std::string out = "\\begin{pmatrix} ";
+    return matrixIn(g, first, last, "pmatrix");
+}
+
+std::string matrixIn(const Grid& g, int first, int last, std::string_view environment) {
+    std::string out = "\\begin{" + std::string{environment} + "} ";
     for (int i = 1; i <= g.rows; ++i) {
         // Rows of fractions at display size need room between them.
         if (i > 1) out += !g.fractions ? " \\\\ " : g.large ? " \\\\[1.5ex] " : " \\\\[1ex] ";
@@ -225,7 +232,7 @@ std::string pmatrix(const Grid& g, int first, int last) {
             out += g.text[g.at(i, j)];
         }
     }
-    return out + " \\end{pmatrix}";
+    return out + " \\end{" + std::string{environment} + "}";
 }
 
 std::string pmatrix(const Grid& g) {
@@ -234,13 +241,17 @@ std::string pmatrix(const Grid& g) {
 
 std::vector<std::string> matrixLines(const std::string& lead, int leadWidth, const Grid& g) {
     if (leadWidth + widthOf(g) <= kRoom) return {lead + pmatrix(g)};
+    std::vector<std::string> lines = columnGroups(g, "pmatrix", kRoom - leadWidth);
+    lines.front().insert(0, lead);
+    return lines;
+}
+
+std::vector<std::string> columnGroups(const Grid& g, std::string_view environment, int room) {
     std::vector<std::string> lines;
     for (int first = 1; first <= g.columns;) {
-        const int room = kRoom - kGroupLabel - (lines.empty() ? leadWidth : 0);
         int last = first;  // a column wider than the room still stands alone
-        while (last < g.columns && widthOf(g, first, last + 1) <= room) ++last;
-        lines.push_back((lines.empty() ? lead : std::string{}) + label(first, last) +
-                        pmatrix(g, first, last));
+        while (last < g.columns && kGroupLabel + widthOf(g, first, last + 1) <= room) ++last;
+        lines.push_back(label(first, last) + matrixIn(g, first, last, environment));
         first = last + 1;
     }
     return lines;
@@ -254,20 +265,30 @@ int widthOf(std::string_view latex) {
     return Measure{latex}.total();
 }
 
-std::vector<std::string> brokenLine(const std::string& line, int room) {
-    const std::size_t align = line.find('&');
-    if (align == std::string::npos || widthOf(line) <= room) return {line};
-    // The signs of the outermost sum: outside braces, \left ... \right and
-    // environments; a \bigl ... \bigr pair is fixed in size, so a line may
-    // break inside it.
+namespace {
+
+// Where a line may be cut after `from`: before the signs of its outermost
+// sum, or, `products`, before its products' dots and its "=" as well;
+// outside braces, \left ... \right and environments. Plain parentheses and
+// a \bigl ... \bigr pair are fixed in size, so a line may be cut inside them.
+std::vector<std::size_t> cutsOf(std::string_view line, std::size_t from, bool products) {
     std::vector<std::size_t> cuts;
     int depth = 0;
-    for (std::size_t i = align + 3; i + 2 < line.size(); ++i) {
-        const std::string_view rest = std::string_view{line}.substr(i);
+    for (std::size_t i = from; i + 2 < line.size(); ++i) {
+        const std::string_view rest = line.substr(i);
         if (rest.starts_with("\\left") || rest.starts_with("\\begin") || line[i] == '{') ++depth;
         if (rest.starts_with("\\right") || rest.starts_with("\\end") || line[i] == '}') --depth;
-        if (depth == 0 && (rest.starts_with(" + ") || rest.starts_with(" - "))) cuts.push_back(i);
+        const bool sign = rest.starts_with(" + ") || rest.starts_with(" - ");
+        const bool product = rest.starts_with(" \\cdot ") || rest.starts_with(" = ");
+        if (depth == 0 && (sign || (products && product))) cuts.push_back(i);
     }
+    return cuts;
+}
+
+// `line` cut at `cuts` into lines as full as the room lets them be, the
+// ones after the first as "&\quad " and their piece.
+std::vector<std::string> filled(const std::string& line, const std::vector<std::size_t>& cuts,
+                                int room) {
     std::vector<std::string> lines{line.substr(0, cuts.empty() ? line.size() : cuts.front())};
     for (std::size_t k = 0; k < cuts.size(); ++k) {
         const std::size_t end = k + 1 < cuts.size() ? cuts[k + 1] : line.size();
@@ -277,6 +298,54 @@ std::vector<std::string> brokenLine(const std::string& line, int room) {
         } else {
             lines.push_back("&\\quad " + piece);
         }
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> brokenLine(const std::string& line, int room) {
+    const std::size_t align = line.find('&');
+    if (align == std::string::npos || widthOf(line) <= room) return {line};
+    // Before the signs of the sum first; a line still too wide, a term
+    // wider than the room, before its products' dots too.
+    std::vector<std::string> lines;
+    for (const std::string& piece : filled(line, cutsOf(line, align + 3, false), room)) {
+        if (widthOf(piece) <= room) {
+            lines.push_back(piece);
+            continue;
+        }
+        for (std::string& part : filled(piece, cutsOf(piece, piece.find('&') + 3, true), room))
+            lines.push_back(std::move(part));
+    }
+    return lines;
+}
+
+namespace {
+
+// Columns first..last of b, with its rule where it falls among them.
+std::string blockPart(const exact::Block& b, int split, int first, int last) {
+    exact::Block part{b.rows(), last - first + 1};
+    for (int i = 1; i <= b.rows(); ++i)
+        for (int j = first; j <= last; ++j) part(i, j - first + 1) = b(i, j);
+    const int rule = split >= first && split < last ? split - first + 1 : 0;
+    return latex::block(part, rule);
+}
+
+}  // namespace
+
+std::vector<std::string> blockLines(const std::string& lead, const exact::Block& b, int split) {
+    const std::string whole = lead + latex::block(b, split);
+    if (widthOf(whole) <= kLineRoom) return {whole};
+    std::vector<std::string> lines;
+    for (int first = 1; first <= b.columns();) {
+        const std::string head = (lines.empty() ? lead : std::string{});
+        int last = first;  // a column wider than the room still stands alone
+        while (last < b.columns() && widthOf(head + label(first, last + 1) +
+                                             blockPart(b, split, first, last + 1)) <= kLineRoom)
+            ++last;
+        lines.push_back(head + label(first, last) + blockPart(b, split, first, last));
+        first = last + 1;
     }
     return lines;
 }

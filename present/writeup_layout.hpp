@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "exact/matrix.hpp"
+#include "exact/steps.hpp"
 
 namespace present::layout {
 
@@ -74,11 +75,26 @@ void box(Grid& g, int i, int j);
 [[nodiscard]] std::string pmatrix(const Grid& g, int first, int last);
 [[nodiscard]] std::string pmatrix(const Grid& g);
 
+// Columns first..last of g in the environment (pmatrix, vmatrix).
+[[nodiscard]] std::string matrixIn(const Grid& g, int first, int last,
+                                   std::string_view environment);
+
+// g's columns in groups, each as wide as `room` lets it be, as
+// "\text{columns a to b: }" and the group in the environment.
+[[nodiscard]] std::vector<std::string> columnGroups(const Grid& g, std::string_view environment,
+                                                    int room);
+
 // The lines of a display of g after `lead` (which takes leadWidth points):
 // one line while it fits; otherwise the columns in groups as wide as fit,
 // each on a line of its own after "\text{columns a to b: }", as the text
 // output cuts a wide matrix.
 [[nodiscard]] std::vector<std::string> matrixLines(const std::string& lead, int leadWidth,
                                                    const Grid& g);
+
+// A block as latex::block writes it (with the rule after `split` columns)
+// after `lead`: one line while it fits, else groups of whole columns as
+// matrixLines makes them, the rule kept in the group it falls in.
+[[nodiscard]] std::vector<std::string> blockLines(const std::string& lead, const exact::Block& b,
+                                                  int split);
 
 }  // namespace present::layout

@@ -23,10 +23,11 @@ using exact::Expansion;
 namespace math = latex;
 
 // A matrix displayed after `lead`, which takes leadWidth points: on one
-// line, or in groups of columns on lines of their own when it is wider than
-// the text.
-Display matrixDisplay(const std::string& lead, int leadWidth, const exact::Matrix& m) {
-    return {.lines = layout::matrixLines(lead, leadWidth, layout::gridOf(m)), .aligned = false};
+// line, or in groups of columns when it is wider than the text, each group
+// a display of its own, so that a page may end between them.
+void displayMatrix(Writeup& doc, const std::string& lead, int leadWidth, const exact::Matrix& m) {
+    for (std::string& line : layout::matrixLines(lead, leadWidth, layout::gridOf(m)))
+        doc.display(std::move(line));
 }
 
 bool isInteger(const exact::Rational& q) {
@@ -65,14 +66,23 @@ bool writeFactoredInverse(Writeup& doc, const exact::Solution& result) {
 }
 
 // x with the sign of a cofactor's place in front: "-(x)", or x. Around
-// determinants the parentheses grow to their height; around fractions they
-// take the height of one at display size, a fixed size, so that a line too
-// wide for the page may still be cut inside them.
+// determinants the parentheses grow to their height; around fractions and
+// stacks of digits they take the height of a fraction at display size, a
+// fixed size, so that a line too wide for the page may still be cut inside them.
 std::string withSign(bool negative, const std::string& x) {
     if (!negative) return x;
-    if (x.find("\\begin") != std::string::npos) return "-\\left(" + x + "\\right)";
-    if (x.find("\\frac") != std::string::npos) return "-\\biggl(" + x + "\\biggr)";
+    if (x.find("{vmatrix}") != std::string::npos) return "-\\left(" + x + "\\right)";
+    if (x.find("\\frac") != std::string::npos || x.find("\\begin") != std::string::npos)
+        return "-\\biggl(" + x + "\\biggr)";
     return "-(" + x + ")";
+}
+
+// (x) in parentheses of a fixed size, as tall as a fraction or a stack of
+// digits where x holds one: a line too wide may be cut inside them.
+std::string parenthesised(const std::string& x) {
+    if (x.find("\\begin") != std::string::npos) return "\\biggl(" + x + "\\biggr)";
+    if (x.find("\\frac") != std::string::npos) return "\\bigl(" + x + "\\bigr)";
+    return "(" + x + ")";
 }
 
 // "a \cdot d - b \cdot c" of a 2x2 matrix.
@@ -105,7 +115,7 @@ void appendTermLines(Display& d, const Cofactor& c) {
         allRules = allRules && term.minor.front().how == Expansion::How::rule;
     if (allRules) {
         d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
-                                               return "\\left(" + rule(m.matrix) + "\\right)";
+                                               return parenthesised(rule(m.matrix));
                                            })));
     } else {
         d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
@@ -127,21 +137,34 @@ void appendCofactor(Display& d, const Cofactor& c) {
         return;
     }
     const std::string sign = c.negative ? "-" : "";
-    std::string first = name + sign + math::indexed("M", c.row, c.column) + " = " + sign +
-                        math::matrix(c.minor.matrix, "vmatrix");
+    const std::string named = name + sign + math::indexed("M", c.row, c.column);
+    const std::string minor = math::matrix(c.minor.matrix, "vmatrix");
+    std::string after;
     switch (c.minor.how) {
         case Expansion::How::rule:
-            first += " = " + withSign(c.negative, rule(c.minor.matrix));
+            after += " = " + withSign(c.negative, rule(c.minor.matrix));
             break;
         case Expansion::How::valueOnly:
-            if (c.negative) first += " = " + withSign(true, math::number(c.minor.value));
+            if (c.negative) after += " = " + withSign(true, math::number(c.minor.value));
             break;
         case Expansion::How::empty:
         case Expansion::How::entry:
         case Expansion::How::terms:
             break;
     }
-    d.lines.push_back(c.minor.how == Expansion::How::terms ? first : first + " = " + value);
+    if (c.minor.how != Expansion::How::terms) after += " = " + value;
+    const std::string first = named + " = " + sign + minor + after;
+    if (layout::widthOf(first) <= layout::kLineRoom) {
+        d.lines.push_back(first);
+    } else {
+        // A minor wider than the text in groups of its columns, each on a
+        // line of its own, as the text output cuts a wide matrix.
+        d.lines.push_back(named);
+        for (std::string& group :
+             layout::columnGroups(layout::gridOf(c.minor.matrix, false), "vmatrix", layout::kRoom))
+            d.lines.push_back("&\\quad " + group);
+        if (!after.empty()) d.lines.push_back("&" + after.substr(1));
+    }
     if (c.minor.how == Expansion::How::terms) appendTermLines(d, c);
 }
 
@@ -156,8 +179,11 @@ std::string firstLine(const Cofactor& c) {
 // side by side on one line.
 bool fitSideBySide(const Cofactor& a, const Cofactor& b) {
     constexpr int kGap = 20;
-    return layout::widthOf(firstLine(a)) + kGap + layout::widthOf(firstLine(b)) <=
-           layout::kLineRoom;
+    const std::string one = firstLine(a), other = firstLine(b);
+    // A minor in groups of columns has lines of its own.
+    const bool whole =
+        one.find("{vmatrix}") != std::string::npos && other.find("{vmatrix}") != std::string::npos;
+    return whole && layout::widthOf(one) + kGap + layout::widthOf(other) <= layout::kLineRoom;
 }
 
 // The working's fractions at the size of text, \tfrac, as in a line of
@@ -299,7 +325,7 @@ std::string otherCofactorsSentence(const exact::CofactorSteps& steps) {
 void writeCofactorMatrix(Writeup& doc, const exact::CofactorSteps& steps) {
     doc.sentence("The cofactor matrix holds each cofactor in its own row and column:");
     doc.matrixColumns(steps.order);
-    doc.display(matrixDisplay("C = ", 20, *steps.cofactors));
+    displayMatrix(doc, "C = ", 20, *steps.cofactors);
     doc.sentence(
         "The adjugate is the transpose of the cofactor matrix, and the inverse is the adjugate "
         "divided by the determinant:");
@@ -359,9 +385,15 @@ void writeColumn(Writeup& doc, const exact::PivotColumn& column, const exact::Ro
     doc.sentence("Column " + k + ": the pivot is in row " + std::to_string(*column.pivotRow) + ".");
     Display d{.lines = {"p_{" + k + "} = " + math::number(column.pivot)}, .aligned = false};
     for (const exact::RowOperation& op : column.operations) d.lines.push_back(math::operation(op));
+    std::vector<std::string> groups;
     if (column.after)
-        d.lines.push_back(math::block(*column.after, steps.gaussJordan ? steps.order : 0));
+        groups = layout::blockLines("", *column.after, steps.gaussJordan ? steps.order : 0);
+    // The block on the display's last line while it is whole; its groups of
+    // columns, when it is wider than the text, each a display of its own.
+    if (groups.size() == 1) d.lines.push_back(std::move(groups.front()));
     doc.display(d);
+    if (groups.size() > 1)
+        for (std::string& group : groups) doc.display(std::move(group));
 }
 
 // det A = (-1)^swaps times the product of the pivots.
@@ -386,7 +418,7 @@ void writeRowDeterminant(Writeup& doc, const exact::RowSteps& steps) {
 void writeSource(Writeup& doc, int number, const exact::Matrix& m) {
     doc.heading("Matrix " + std::to_string(number));
     doc.matrixColumns(m.order());
-    doc.display(matrixDisplay("A = ", 25, m));
+    displayMatrix(doc, "A = ", 25, m);
 }
 
 void writeCofactorSteps(Writeup& doc, const exact::CofactorSteps& steps) {
@@ -422,7 +454,8 @@ void writeRowSteps(Writeup& doc, const exact::RowSteps& steps) {
                      std::to_string(n) + " short.");
     }
     if (steps.gaussJordan && steps.start)
-        doc.display("[A \\mid I] = " + math::block(*steps.start, n));
+        for (std::string& line : layout::blockLines("[A \\mid I] = ", *steps.start, n))
+            doc.display(std::move(line));
     for (const exact::PivotColumn& column : steps.columns) writeColumn(doc, column, steps);
     if (!steps.columns.empty() && steps.columns.back().pivotRow) writeRowDeterminant(doc, steps);
 }
@@ -482,9 +515,9 @@ void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wan
         return;
     }
     doc.matrixColumns(result.inverse->inverse.order());
-    doc.display(matrixDisplay("\\operatorname{adj}(A) = ", 55, result.inverse->adjugate));
+    displayMatrix(doc, "\\operatorname{adj}(A) = ", 55, result.inverse->adjugate);
     if (!writeFactoredInverse(doc, result)) {
-        doc.display(matrixDisplay("A^{-1} = ", 30, result.inverse->inverse));
+        displayMatrix(doc, "A^{-1} = ", 30, result.inverse->inverse);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,42 @@ Outcome runIn(const fs::path& dir, const std::string& command) {
     const std::string line =
         "cd '" + dir.string() + "' && " + command + " >out.log 2>&1 </dev/null";
     const bool ok = std::system(line.c_str()) == 0;
-    return {ok, ok ? std::string{} : "in " + dir.string() + ":\n" + slurp(dir / "out.log")};
+    return {.ok = ok,
+            .log = ok ? std::string{} : "in " + dir.string() + ":\n" + slurp(dir / "out.log"),
+            .pages = 0,
+            .overfull = 0,
+            .pageLines = {}};
+}
+
+int count(std::string_view text, std::string_view what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string_view::npos;
+         at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// pdftotext's pages (split at form feeds) as their lines of text, trimmed,
+// the empty ones and the page's number at its foot left out.
+std::vector<std::vector<std::string>> pagesOf(const std::string& text) {
+    std::vector<std::vector<std::string>> pages{{}};
+    std::istringstream in{text};
+    for (std::string line; std::getline(in, line);) {
+        for (std::size_t feed; (feed = line.find('\f')) != std::string::npos;) {
+            pages.emplace_back();
+            line.erase(0, feed + 1);
+        }
+        line.erase(0, line.find_first_not_of(' '));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) pages.back().push_back(line);
+    }
+    for (std::vector<std::string>& page : pages) {
+        const bool number =
+            !page.empty() && page.back().find_first_not_of("0123456789") == std::string::npos;
+        if (number) page.pop_back();
+    }
+    while (!pages.empty() && pages.back().empty()) pages.pop_back();
+    return pages;
 }
 
 void write(const fs::path& path, std::string_view text) {
@@ -150,7 +186,11 @@ std::optional<std::string_view> displayAfter(std::string_view text, std::string_
         const std::string start = std::string{open} + std::string{lead};
         const std::size_t at = text.find(start);
         if (at == std::string_view::npos) continue;
-        const std::size_t end = text.find(close, at);
+        std::size_t end = text.find(close, at);
+        // A matrix wider than the text goes on in displays of its groups of columns.
+        constexpr std::string_view kGroup = "\n\\]\n\\[\n\\text{columns ";
+        while (end != std::string_view::npos && text.substr(end).starts_with(kGroup))
+            end = text.find(close, end + kGroup.size());
         const std::string_view found = text.substr(at + start.size(), end - at - start.size());
         if (!first || found.data() < first->data()) first = found;
     }
@@ -220,7 +260,39 @@ Outcome compileLatex(std::string_view fragment, std::string_view name) {
     const fs::path dir = workDirectory(name);
     write(dir / "doc.tex", "\\documentclass{article}\n\\usepackage{amsmath}\n\\begin{document}\n" +
                                std::string{fragment} + "\\end{document}\n");
-    return runIn(dir, "pdflatex -halt-on-error -interaction=nonstopmode doc.tex");
+    Outcome outcome = runIn(dir, "pdflatex -halt-on-error -interaction=nonstopmode doc.tex");
+    if (!outcome.ok) return outcome;
+    outcome.overfull = count(slurp(dir / "doc.log"), "Overfull \\hbox");
+    const Outcome read =
+        runIn(dir, "pdfinfo doc.pdf >info.txt && pdftotext -layout doc.pdf doc.txt");
+    if (!read.ok) return read;
+    const std::string info = slurp(dir / "info.txt");
+    if (const auto at = info.find("Pages:"); at != std::string::npos)
+        outcome.pages = std::stoi(info.substr(at + 6));
+    outcome.pageLines = pagesOf(slurp(dir / "doc.txt"));
+    return outcome;
+}
+
+std::vector<std::string> headingsAtAPagesFoot(std::string_view fragment, const Outcome& compiled,
+                                              int lines) {
+    std::vector<std::string> headings;
+    for (const std::string_view command : {"\\subsection*{", "\\subsubsection*{"}) {
+        for (std::size_t at = fragment.find(command); at != std::string_view::npos;
+             at = fragment.find(command, at + 1)) {
+            const std::size_t start = at + command.size();
+            headings.emplace_back(fragment.substr(start, fragment.find('}', start) - start));
+        }
+    }
+    std::vector<std::string> alone;
+    for (const std::vector<std::string>& page : compiled.pageLines) {
+        for (std::size_t k = 0; k < page.size(); ++k) {
+            const bool heading =
+                std::find(headings.begin(), headings.end(), page[k]) != headings.end();
+            if (heading && page.size() - k - 1 < static_cast<std::size_t>(lines))
+                alone.push_back(page[k]);
+        }
+    }
+    return alone;
 }
 
 Outcome renderMarkdown(std::string_view markdown, std::string_view name) {
@@ -311,7 +383,12 @@ std::vector<Against> readAgainst(std::string_view document) {
 }
 
 exact::Rational readNumber(std::string_view source) {
-    const std::string line = asOneLine(source);
+    std::string line = asOneLine(source);
+    // A fraction in a matrix is at display size, in the working at the size of text.
+    for (const std::string_view sized : {"\\dfrac", "\\tfrac"}) {
+        for (std::size_t at = line.find(sized); at != std::string::npos; at = line.find(sized, at))
+            line.erase(at + 1, 1);
+    }
     std::string_view latex = line;
     while (!latex.empty() && latex.front() == ' ') latex.remove_prefix(1);
     while (!latex.empty() && latex.back() == ' ') latex.remove_suffix(1);
@@ -320,8 +397,6 @@ exact::Rational readNumber(std::string_view source) {
         return readNumber(latex.substr(7, latex.size() - 8));
     const bool negative = latex.starts_with('-');
     if (negative) latex.remove_prefix(1);
-    // A fraction in a matrix is at display size.
-    if (latex.starts_with("\\dfrac")) latex.remove_prefix(1);
     exact::Rational q;
     if (latex.starts_with("\\frac")) {
         // "{p}{q}": the first group ends where its braces balance.

@@ -21,14 +21,26 @@ namespace render {
 [[nodiscard]] bool renderersRequired();
 
 // What a renderer said: whether it succeeded, and its log when it did not.
+// For LaTeX, what the pages came to as well: their number (pdfinfo), the
+// lines pdflatex set wider than the text (its log's "Overfull \hbox"), and
+// each page's lines of text as pdftotext reads them, its number left out.
 struct Outcome {
-    bool ok;
+    bool ok = false;
     std::string log;
+    int pages = 0;
+    int overfull = 0;
+    std::vector<std::vector<std::string>> pageLines;
 };
 
 // The fragment wrapped in the least document that loads amsmath, compiled
 // with pdflatex -halt-on-error in a directory of its own under `name`.
 [[nodiscard]] Outcome compileLatex(std::string_view fragment, std::string_view name);
+
+// The headings of a LaTeX write-up (\subsection* and \subsubsection*) that
+// stand with fewer than `lines` lines of text after them at the foot of
+// their page: none, when every heading is kept with what follows it.
+[[nodiscard]] std::vector<std::string> headingsAtAPagesFoot(std::string_view fragment,
+                                                            const Outcome& compiled, int lines);
 
 // Every $$ block of the Markdown rendered with KaTeX's renderToString,
 // throwOnError on (tests/render/katex_blocks.js).
