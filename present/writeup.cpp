@@ -68,8 +68,10 @@ Display fittedToPage(const Display& display) {
         if (display.lines.size() > 1 || equals == std::string::npos ||
             layout::widthOf(line) <= layout::kRoom)
             return display;
-        return fittedToPage(Display{
+        // Aligned only to be cut: a line that cannot be cut stays as it was.
+        Display cut = fittedToPage(Display{
             .lines = {line.substr(0, equals) + " &" + line.substr(equals + 1)}, .aligned = true});
+        return cut.lines.size() > 1 ? cut : display;
     }
     Display fitted{.lines = {}, .aligned = true};
     for (const std::string& line : display.lines) {

@@ -283,8 +283,11 @@ std::vector<std::string> headingsAtAPagesFoot(std::string_view fragment, const O
             headings.emplace_back(fragment.substr(start, fragment.find('}', start) - start));
         }
     }
+    // The last page's foot is the document's end, which a heading may well
+    // be close to.
     std::vector<std::string> alone;
-    for (const std::vector<std::string>& page : compiled.pageLines) {
+    for (std::size_t p = 0; p + 1 < compiled.pageLines.size(); ++p) {
+        const std::vector<std::string>& page = compiled.pageLines[p];
         for (std::size_t k = 0; k < page.size(); ++k) {
             const bool heading =
                 std::find(headings.begin(), headings.end(), page[k]) != headings.end();

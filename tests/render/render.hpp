@@ -38,7 +38,8 @@ struct Outcome {
 
 // The headings of a LaTeX write-up (\subsection* and \subsubsection*) that
 // stand with fewer than `lines` lines of text after them at the foot of
-// their page: none, when every heading is kept with what follows it.
+// their page, the last page aside: none, when every heading is kept with
+// what follows it.
 [[nodiscard]] std::vector<std::string> headingsAtAPagesFoot(std::string_view fragment,
                                                             const Outcome& compiled, int lines);
 
