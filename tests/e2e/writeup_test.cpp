@@ -630,7 +630,7 @@ const std::vector<Checked> kFollowed = {
      kThree,
      "6\n4 -1 -3\n0 3 -3\n-2 -2 6\n\n",
      {"by Sarrus's rule", "every cofactor", "C_{21} &= -M_{21}",
-      "Results:", "Your determinant $6$: right.", "Your adjugate: wrong, 1 of 9 entries wrong.",
+      "Results:", "Your determinant $6$: right.", "Your adjugate: wrong, $1$ of $9$ entries wrong.",
       "\\operatorname{adj}(A)_{12} &= 1 \\qquad \\text{yours: }{-1}",
       "comes from $C_{21}$, worked out above."},
      {"Your inverse"},
