@@ -89,6 +89,14 @@ public:
     virtual void verdict(const Sentence& s) = 0;
     virtual void sentence(const Sentence& s) = 0;
     virtual void wrongEntries(bool inverse, const std::vector<WrongEntry>& entries) = 0;
+    // The same entries of the answer `c`: a format that can set the right
+    // matrix and the person's side by side, the wrong places marked, may do
+    // so instead; the others list them.
+    virtual void wrongMatrix(bool inverse, const exact::MatrixCheck& c,
+                             const std::vector<WrongEntry>& entries) {
+        (void)c;
+        wrongEntries(inverse, entries);
+    }
     // The working of one cofactor; of an inverse's entry, its division.
     virtual void cofactor(const exact::Cofactor& c) = 0;
     virtual void division(exact::Place p, const exact::Cofactor& c, const exact::Rational& det,

@@ -19,6 +19,10 @@ using exact::Verdict;
 
 const Notation kSignOfPlace{"(-1)^(i+j)", "(-1)^{i+j}"};
 
+Number count(std::size_t k) {
+    return {Rational{static_cast<int>(k)}};
+}
+
 std::string nameOf(bool inverse) {
     return inverse ? "inverse" : "adjugate";
 }
@@ -175,32 +179,39 @@ void Walk::cofactorWorking(const exact::Cofactor& c, Sentence lead) {
 void Walk::matrix(const exact::MatrixCheck& c, bool inverse) {
     const std::string name = "Your " + nameOf(inverse);
     if (c.verdict == Verdict::unjudged) {
-        style_.verdict({name + ": not checked: the determinant is 0, and at this order the "
-                               "working keeps no adjugate."});
+        style_.verdict({name + ": not checked: the determinant is ", Number{Rational{0}},
+                        ", and at this order the working keeps no adjugate."});
         return;
     }
     if (c.slip.kind == Slip::Kind::noInverse) {
-        style_.verdict({name + ": wrong, there is none: the determinant is 0."});
+        style_.verdict(
+            {name + ": wrong, there is none: the determinant is ", Number{Rational{0}}, "."});
         return;
     }
     const std::size_t rounded = c.rounded.size();
-    const std::string roundedNote = rounded == 0 ? std::string{}
-                                                 : " (" + std::to_string(rounded) +
-                                                       (rounded == 1 ? " entry" : " entries") +
-                                                       " rounded to the decimals typed)";
-    if (c.verdict == Verdict::right) {
-        style_.verdict({name + ": right" + roundedNote + "."});
-        return;
+    // Counts are numbers of the sentence too, set as its other numbers are.
+    Sentence roundedNote;
+    if (rounded > 0) {
+        roundedNote = {" (", count(rounded),
+                       rounded == 1 ? " entry rounded to the decimals typed)"
+                                    : " entries rounded to the decimals typed)"};
     }
-    const int n = c.given.order;
-    style_.verdict({name + ": wrong, " + std::to_string(c.wrong.size()) + " of " +
-                    std::to_string(n * n) + " entries wrong" + roundedNote + "."});
+    Sentence words{name + ": right"};
+    if (c.verdict == Verdict::wrong) {
+        const int n = c.given.order;
+        words = {name + ": wrong, ", count(c.wrong.size()), " of ",
+                 count(static_cast<std::size_t>(n * n)), " entries wrong"};
+    }
+    words.insert(words.end(), roundedNote.begin(), roundedNote.end());
+    words.emplace_back(".");
+    style_.verdict(words);
+    if (c.verdict == Verdict::right) return;
     slip(c);
     std::vector<WrongEntry> entries;
     for (const Place p : c.wrong)
         entries.push_back(
             {.at = p, .yours = c.given.at(p.row, p.column), .right = (*c.right)(p.row, p.column)});
-    style_.wrongEntries(inverse, entries);
+    style_.wrongMatrix(inverse, c, entries);
     for (const Place p : c.working) entryWorking(p, inverse);
     if (c.slip.kind == Slip::Kind::none && c.working.size() < c.wrong.size() &&
         !context_.cofactorsShown)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "present/latex_math.hpp"
+#include "present/writeup_layout.hpp"
 
 namespace present {
 namespace {
@@ -57,14 +58,51 @@ void appendShortLines(std::string& out, std::string_view text) {
     }
 }
 
+// The display with every line wider than the text cut before the signs of
+// its sum, each piece on a line of its own under the first. A line alone
+// that is too wide is aligned at its first "=" to be cut so.
+Display fittedToPage(const Display& display) {
+    if (!display.aligned) {
+        const std::string& line = display.lines.front();
+        const std::size_t equals = line.find(" = ");
+        if (display.lines.size() > 1 || equals == std::string::npos ||
+            layout::widthOf(line) <= layout::kRoom)
+            return display;
+        // Aligned only to be cut: a line that cannot be cut stays as it was.
+        Display cut = fittedToPage(Display{
+            .lines = {line.substr(0, equals) + " &" + line.substr(equals + 1)}, .aligned = true});
+        return cut.lines.size() > 1 ? cut : display;
+    }
+    Display fitted{.lines = {}, .aligned = true};
+    for (const std::string& line : display.lines) {
+        for (std::string& piece : layout::brokenLine(line))
+            fitted.lines.push_back(std::move(piece));
+    }
+    return fitted;
+}
+
+// Before a heading: a page break there unless the page has room for the
+// heading and about six lines after it, so that no heading stands alone at
+// the foot of a page. Glue and penalties alone, as the needspace package
+// makes them, for a fragment that loads no package for it: a break before
+// the heading costs little and finds the rest of the page stretched to its
+// foot; the room the lines need, counted and taken back at once, is charged
+// after a penalty that all but forbids a break, so that where it does not
+// fit the page is ended before the heading instead.
+constexpr std::string_view kKeepWithNext =
+    "\\par\\vskip 0pt plus 6\\baselineskip\\penalty-100\\vskip 0pt plus -6\\baselineskip\n"
+    "\\vskip 6\\baselineskip\\penalty9999\\vskip -6\\baselineskip\\vskip 0pt\\relax\n";
+
 // A fragment for a document that loads amsmath: unnumbered subsections,
 // paragraphs, \[ \] for one line and align* or gather* for several.
 class LatexStyle final : public WriteupStyle {
 public:
     void heading(std::string& out, std::string_view words) const override {
+        out += kKeepWithNext;
         out += "\\subsection*{" + latex::escaped(words) + "}\n\n";
     }
     void subheading(std::string& out, std::string_view words) const override {
+        out += kKeepWithNext;
         out += "\\subsubsection*{" + latex::escaped(words) + "}\n\n";
     }
     void sentence(std::string& out, std::span<const Phrase> phrases) const override {
@@ -74,14 +112,21 @@ public:
         appendShortLines(out, text + "\n\n");
     }
     void display(std::string& out, const Display& display) const override {
-        if (display.lines.size() == 1 && !display.aligned) {
-            appendShortLines(out, "\\[\n" + display.lines.front() + "\n\\]\n\n");
+        // A sentence that ends in ":" introduces the display: both in one
+        // paragraph, where TeX breaks no page before a display. Displays
+        // one after another share a paragraph too, which spares the empty
+        // line TeX sets before a display that opens one.
+        if (out.ends_with(":\n\n") || out.ends_with("\\]\n\n") || out.ends_with("*}\n\n"))
+            out.pop_back();
+        const Display fitted = fittedToPage(display);
+        if (fitted.lines.size() == 1 && !fitted.aligned) {
+            appendShortLines(out, "\\[\n" + fitted.lines.front() + "\n\\]\n\n");
             return;
         }
-        const std::string_view environment = display.aligned ? "align*" : "gather*";
+        const std::string_view environment = fitted.aligned ? "align*" : "gather*";
         std::string text;
         ((text += "\\begin{") += environment) += "}\n";
-        appendLines(text, display);
+        appendLines(text, fitted);
         ((text += "\\end{") += environment) += "}\n\n";
         appendShortLines(out, text);
     }

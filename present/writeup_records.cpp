@@ -13,6 +13,7 @@
 #include "present/check_text.hpp"
 #include "present/cofactor_walk.hpp"
 #include "present/latex_math.hpp"
+#include "present/writeup_layout.hpp"
 
 namespace present {
 namespace {
@@ -21,13 +22,67 @@ using exact::Cofactor;
 using exact::Expansion;
 namespace math = latex;
 
+// A matrix displayed after `lead`, which takes leadWidth points: on one
+// line, or in groups of columns when it is wider than the text, each group
+// a display of its own, so that a page may end between them.
+void displayMatrix(Writeup& doc, const std::string& lead, int leadWidth, const exact::Matrix& m) {
+    for (std::string& line : layout::matrixLines(lead, leadWidth, layout::gridOf(m)))
+        doc.display(std::move(line));
+}
+
+bool isInteger(const exact::Rational& q) {
+    return exact::denominatorOf(q) == 1;
+}
+
+// The inverse as a course writes it, 1/det A times the adjugate, then
+// multiplied out: when every entry of the adjugate is an integer and some
+// entry of the inverse is not, the one fraction in front is simpler to read
+// than a matrix of them. Whether it was written: not when it is not simpler,
+// nor when either matrix needs more than a line.
+bool writeFactoredInverse(Writeup& doc, const exact::Solution& result) {
+    const exact::Matrix& adj = result.inverse->adjugate;
+    const exact::Matrix& inverse = result.inverse->inverse;
+    const int n = adj.order();
+    bool adjIntegers = true, inverseIntegers = true;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            adjIntegers = adjIntegers && isInteger(adj(i, j));
+            inverseIntegers = inverseIntegers && isInteger(inverse(i, j));
+        }
+    }
+    const layout::Grid a = layout::gridOf(adj), b = layout::gridOf(inverse);
+    const exact::Rational one{1};
+    const exact::Rational scale{one / result.determinant};
+    constexpr int kLead = 130;  // "A^{-1} = \frac{1}{\det A}\operatorname{adj}(A) = "
+    if (!adjIntegers || inverseIntegers ||
+        kLead + layout::widthOf(scale) + layout::widthOf(a) > layout::kRoom ||
+        20 + layout::widthOf(b) > layout::kRoom)
+        return false;
+    doc.display(Display{.lines = {"A^{-1} &= \\frac{1}{\\det A}\\operatorname{adj}(A) = " +
+                                      math::number(scale) + layout::pmatrix(a),
+                                  "&= " + layout::pmatrix(b)},
+                        .aligned = true});
+    return true;
+}
+
 // x with the sign of a cofactor's place in front: "-(x)", or x. Around
-// determinants and fractions the parentheses grow to their height.
+// determinants the parentheses grow to their height; around fractions and
+// stacks of digits they take the height of a fraction at display size, a
+// fixed size, so that a line too wide for the page may still be cut inside them.
 std::string withSign(bool negative, const std::string& x) {
     if (!negative) return x;
-    if (x.find("\\begin") == std::string::npos && x.find("\\frac") == std::string::npos)
-        return "-(" + x + ")";
-    return "-\\left(" + x + "\\right)";
+    if (x.find("{vmatrix}") != std::string::npos) return "-\\left(" + x + "\\right)";
+    if (x.find("\\frac") != std::string::npos || x.find("\\begin") != std::string::npos)
+        return "-\\biggl(" + x + "\\biggr)";
+    return "-(" + x + ")";
+}
+
+// (x) in parentheses of a fixed size, as tall as a fraction or a stack of
+// digits where x holds one: a line too wide may be cut inside them.
+std::string parenthesised(const std::string& x) {
+    if (x.find("\\begin") != std::string::npos) return "\\biggl(" + x + "\\biggr)";
+    if (x.find("\\frac") != std::string::npos) return "\\bigl(" + x + "\\bigr)";
+    return "(" + x + ")";
 }
 
 // "a \cdot d - b \cdot c" of a 2x2 matrix.
@@ -49,24 +104,28 @@ std::string terms(const Expansion& e, Write write) {
 }
 
 // The lines after "C_{ij} &= ..." for a minor expanded along its own first
-// row: the terms with their minors, their rules, their values.
+// row. Where every minor of the expansion is 2x2, straight to the terms
+// with their rules, a·(ei - fh) - ..., as a course writes a 3x3
+// determinant; otherwise the terms with their minors first. Then the terms'
+// values and the cofactor's on one line.
 void appendTermLines(Display& d, const Cofactor& c) {
     const Expansion& e = c.minor;
-    d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
-                                           return math::matrix(m.matrix, "vmatrix");
-                                       })));
     bool allRules = true;
     for (const exact::Term& term : e.terms)
         allRules = allRules && term.minor.front().how == Expansion::How::rule;
     if (allRules) {
         d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
-                                               return "\\left(" + rule(m.matrix) + "\\right)";
+                                               return parenthesised(rule(m.matrix));
+                                           })));
+    } else {
+        d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
+                                               return math::matrix(m.matrix, "vmatrix");
                                            })));
     }
-    d.lines.push_back("&= " + withSign(c.negative, terms(e, [](const Expansion& m) {
-                                           return math::factor(m.value);
-                                       })));
-    d.lines.push_back("&= " + math::number(c.value));
+    d.lines.push_back(
+        "&= " +
+        withSign(c.negative, terms(e, [](const Expansion& m) { return math::factor(m.value); })) +
+        " = " + math::number(c.value));
 }
 
 // "C_{12} &= -M_{12} = -\begin{vmatrix} ... \end{vmatrix} = ..." and its working.
@@ -78,50 +137,141 @@ void appendCofactor(Display& d, const Cofactor& c) {
         return;
     }
     const std::string sign = c.negative ? "-" : "";
-    std::string first = name + sign + math::indexed("M", c.row, c.column) + " = " + sign +
-                        math::matrix(c.minor.matrix, "vmatrix");
+    const std::string named = name + sign + math::indexed("M", c.row, c.column);
+    const std::string minor = math::matrix(c.minor.matrix, "vmatrix");
+    std::string after;
     switch (c.minor.how) {
         case Expansion::How::rule:
-            first += " = " + withSign(c.negative, rule(c.minor.matrix));
+            after += " = " + withSign(c.negative, rule(c.minor.matrix));
             break;
         case Expansion::How::valueOnly:
-            if (c.negative) first += " = " + withSign(true, math::number(c.minor.value));
+            if (c.negative) after += " = " + withSign(true, math::number(c.minor.value));
             break;
         case Expansion::How::empty:
         case Expansion::How::entry:
         case Expansion::How::terms:
             break;
     }
-    d.lines.push_back(c.minor.how == Expansion::How::terms ? first : first + " = " + value);
+    if (c.minor.how != Expansion::How::terms) after += " = " + value;
+    const std::string first = named + " = " + sign + minor + after;
+    if (layout::widthOf(first) <= layout::kLineRoom) {
+        d.lines.push_back(first);
+    } else {
+        // A minor wider than the text in groups of its columns, each on a
+        // line of its own, as the text output cuts a wide matrix.
+        d.lines.push_back(named);
+        for (std::string& group :
+             layout::columnGroups(layout::gridOf(c.minor.matrix, false), "vmatrix", layout::kRoom))
+            d.lines.push_back("&\\quad " + group);
+        if (!after.empty()) d.lines.push_back("&" + after.substr(1));
+    }
     if (c.minor.how == Expansion::How::terms) appendTermLines(d, c);
 }
 
+// The first line of a cofactor expanded further: "C_{ij} &= \\pm M_{ij} = \\pm|minor|".
+std::string firstLine(const Cofactor& c) {
+    Display own{.lines = {}, .aligned = true};
+    appendCofactor(own, c);
+    return own.lines.front();
+}
+
+// Whether two cofactors' first lines, the tallest of their working, fit
+// side by side on one line.
+bool fitSideBySide(const Cofactor& a, const Cofactor& b) {
+    constexpr int kGap = 20;
+    const std::string one = firstLine(a), other = firstLine(b);
+    // A minor in groups of columns has lines of its own.
+    const bool whole =
+        one.find("{vmatrix}") != std::string::npos && other.find("{vmatrix}") != std::string::npos;
+    return whole && layout::widthOf(one) + kGap + layout::widthOf(other) <= layout::kLineRoom;
+}
+
+// The working's fractions at the size of text, \tfrac, as in a line of
+// handwritten working: a line of them is lower and narrower than one of
+// fractions at display size, and the brackets around them need only be big.
+Display textSized(Display d) {
+    for (std::string& line : d.lines) {
+        for (const auto& [from, to] :
+             {std::pair<std::string_view, std::string_view>{"\\frac", "\\tfrac"},
+              {"\\biggl(", "\\bigl("},
+              {"\\biggr)", "\\bigr)"}}) {
+            for (std::size_t at = line.find(from); at != std::string::npos;
+                 at = line.find(from, at + to.size()))
+                line.replace(at, from.size(), to);
+        }
+    }
+    return d;
+}
+
+// A cofactor expanded further: its first line, the minor written out, and
+// the lines of its working after it. Beside another's first line, its own
+// loses the "&" it would align at, and its working is named.
+void appendWorked(Display& d, std::size_t firstLine, const Cofactor& c, bool paired) {
+    Display own{.lines = {}, .aligned = true};
+    appendCofactor(own, c);
+    if (firstLine == d.lines.size()) {
+        d.lines.push_back(own.lines.front());
+    } else {
+        std::string beside = own.lines.front();
+        beside.erase(beside.find('&'), 1);
+        d.lines[firstLine] += " \\qquad " + beside;
+    }
+    for (std::size_t k = 1; k < own.lines.size(); ++k)
+        d.lines.push_back((k == 1 && paired ? math::indexed("C", c.row, c.column) + " " : "") +
+                          own.lines[k]);
+}
+
 // Lines of working aligned at their "=" in one display while they are
-// short; a cofactor whose minor is larger than 2x2 takes a display of its
-// own, since a display cannot break across pages.
+// short. A cofactor whose minor is larger than 2x2 takes displays of its
+// own, since a display cannot break across pages; two such cofactors share
+// them where their minors fit side by side on the first line, the tallest,
+// and their working follows one after the other below.
 class Working {
 public:
     explicit Working(Writeup& doc) : doc_(doc) {}
 
-    void line(std::string text) { lines_.lines.push_back(std::move(text)); }
+    void line(std::string text) {
+        writeWorked();
+        lines_.lines.push_back(std::move(text));
+    }
     void cofactor(const Cofactor& c) {
         if (c.minor.how == Expansion::How::empty || c.minor.how == Expansion::How::entry ||
             c.minor.how == Expansion::How::rule) {
+            writeWorked();
             appendCofactor(lines_, c);
             return;
         }
-        flush();
-        appendCofactor(lines_, c);
-        flush();
+        flushLines();
+        if (pending_ && fitSideBySide(*pending_, c)) {
+            writeWorked(&c);
+            return;
+        }
+        writeWorked();
+        pending_ = &c;
     }
     void flush() {
-        if (!lines_.lines.empty()) doc_.display(lines_);
-        lines_.lines.clear();
+        writeWorked();
+        flushLines();
     }
 
 private:
+    void flushLines() {
+        if (!lines_.lines.empty()) doc_.display(textSized(lines_));
+        lines_.lines.clear();
+    }
+    // The cofactor held back, and `next` beside it when given.
+    void writeWorked(const Cofactor* next = nullptr) {
+        if (!pending_) return;
+        Display d{.lines = {}, .aligned = true};
+        appendWorked(d, 0, *pending_, next != nullptr);
+        if (next) appendWorked(d, 0, *next, true);
+        pending_ = nullptr;
+        doc_.display(textSized(d));
+    }
+
     Writeup& doc_;
     Display lines_{.lines = {}, .aligned = true};
+    const Cofactor* pending_ = nullptr;  // a cofactor expanded further, waiting for a second
 };
 
 // "row 1", "column 2": the line an expansion follows.
@@ -175,7 +325,7 @@ std::string otherCofactorsSentence(const exact::CofactorSteps& steps) {
 void writeCofactorMatrix(Writeup& doc, const exact::CofactorSteps& steps) {
     doc.sentence("The cofactor matrix holds each cofactor in its own row and column:");
     doc.matrixColumns(steps.order);
-    doc.display("C = " + math::matrix(*steps.cofactors, "pmatrix"));
+    displayMatrix(doc, "C = ", 20, *steps.cofactors);
     doc.sentence(
         "The adjugate is the transpose of the cofactor matrix, and the inverse is the adjugate "
         "divided by the determinant:");
@@ -235,9 +385,15 @@ void writeColumn(Writeup& doc, const exact::PivotColumn& column, const exact::Ro
     doc.sentence("Column " + k + ": the pivot is in row " + std::to_string(*column.pivotRow) + ".");
     Display d{.lines = {"p_{" + k + "} = " + math::number(column.pivot)}, .aligned = false};
     for (const exact::RowOperation& op : column.operations) d.lines.push_back(math::operation(op));
+    std::vector<std::string> groups;
     if (column.after)
-        d.lines.push_back(math::block(*column.after, steps.gaussJordan ? steps.order : 0));
+        groups = layout::blockLines("", *column.after, steps.gaussJordan ? steps.order : 0);
+    // The block on the display's last line while it is whole; its groups of
+    // columns, when it is wider than the text, each a display of its own.
+    if (groups.size() == 1) d.lines.push_back(std::move(groups.front()));
     doc.display(d);
+    if (groups.size() > 1)
+        for (std::string& group : groups) doc.display(std::move(group));
 }
 
 // det A = (-1)^swaps times the product of the pivots.
@@ -262,7 +418,7 @@ void writeRowDeterminant(Writeup& doc, const exact::RowSteps& steps) {
 void writeSource(Writeup& doc, int number, const exact::Matrix& m) {
     doc.heading("Matrix " + std::to_string(number));
     doc.matrixColumns(m.order());
-    doc.display("A = " + math::matrix(m, "pmatrix"));
+    displayMatrix(doc, "A = ", 25, m);
 }
 
 void writeCofactorSteps(Writeup& doc, const exact::CofactorSteps& steps) {
@@ -298,7 +454,8 @@ void writeRowSteps(Writeup& doc, const exact::RowSteps& steps) {
                      std::to_string(n) + " short.");
     }
     if (steps.gaussJordan && steps.start)
-        doc.display("[A \\mid I] = " + math::block(*steps.start, n));
+        for (std::string& line : layout::blockLines("[A \\mid I] = ", *steps.start, n))
+            doc.display(std::move(line));
     for (const exact::PivotColumn& column : steps.columns) writeColumn(doc, column, steps);
     if (!steps.columns.empty() && steps.columns.back().pivotRow) writeRowDeterminant(doc, steps);
 }
@@ -358,8 +515,10 @@ void writeResults(Writeup& doc, const exact::Solution& result, exact::Wanted wan
         return;
     }
     doc.matrixColumns(result.inverse->inverse.order());
-    doc.display("\\operatorname{adj}(A) = " + math::matrix(result.inverse->adjugate, "pmatrix"));
-    doc.display("A^{-1} = " + math::matrix(result.inverse->inverse, "pmatrix"));
+    displayMatrix(doc, "\\operatorname{adj}(A) = ", 55, result.inverse->adjugate);
+    if (!writeFactoredInverse(doc, result)) {
+        displayMatrix(doc, "A^{-1} = ", 30, result.inverse->inverse);
+    }
 }
 
 namespace {
@@ -390,6 +549,62 @@ std::string againstYours(const std::string& name, std::string_view equals,
     // The braces keep a minus sign after the words a sign, not a subtraction.
     return name + std::string{equals} + math::number(right) + " \\qquad " + math::text("yours: ") +
            "{" + typedMath(given) + "}";
+}
+
+// The person's matrix answer as cells, each as typed.
+layout::Grid typedGrid(const exact::TypedMatrix& m, bool large = true) {
+    layout::Grid g{.rows = m.order,
+                   .columns = m.order,
+                   .text = {},
+                   .width = {},
+                   .fractions = false,
+                   .large = large};
+    for (const exact::Typed& t : m.entries) {
+        const std::string cell = typedMath(t);
+        g.text.push_back(large ? layout::displaySize(cell) : layout::textSize(cell));
+        g.width.push_back(t.decimals ? 5 * static_cast<int>(cell.size())
+                                     : layout::widthOf(t.value, large));
+        g.fractions = g.fractions || exact::denominatorOf(t.value) != 1;
+    }
+    return g;
+}
+
+// "adj(A) = (right) \qquad yours: (yours)" with the wrong places boxed: on
+// one line when it fits, else on two; nothing when a matrix needs more.
+std::optional<Display> sideBySide(bool inverse, const exact::MatrixCheck& c,
+                                  const std::vector<checks::WrongEntry>& entries) {
+    // At display size where the two fit side by side, else at the size of
+    // text where that lets them, else one above the other.
+    layout::Grid right = layout::gridOf(*c.right), yours = typedGrid(c.given);
+    layout::Grid smallRight = layout::gridOf(*c.right, false),
+                 smallYours = typedGrid(c.given, false);
+    for (const checks::WrongEntry& e : entries) {
+        for (layout::Grid* g : {&right, &yours, &smallRight, &smallYours})
+            layout::box(*g, e.at.row, e.at.column);
+    }
+    const std::string name = inverse ? "A^{-1}" : "\\operatorname{adj}(A)";
+    const int nameWidth = inverse ? 30 : 55, yoursWidth = 45, gap = 20;
+    const std::string left = name + " = " + layout::pmatrix(right);
+    const std::string other = math::text("yours: ") + layout::pmatrix(yours);
+    const int leftWidth = nameWidth + layout::widthOf(right);
+    const int otherWidth = yoursWidth + layout::widthOf(yours);
+    if (leftWidth + gap + otherWidth <= layout::kRoom)
+        return Display{.lines = {left + " \\qquad " + other}, .aligned = false};
+    if (2 * nameWidth + gap + layout::widthOf(smallRight) + layout::widthOf(smallYours) <=
+        layout::kRoom) {
+        return Display{.lines = {name + " = " + layout::pmatrix(smallRight) + " \\qquad " +
+                                 math::text("yours: ") + layout::pmatrix(smallYours)},
+                       .aligned = false};
+    }
+    // One above the other, the fractions at the size of text: the right
+    // values are read at display size in the results above.
+    if (std::max(nameWidth + layout::widthOf(smallRight),
+                 yoursWidth + layout::widthOf(smallYours)) <= layout::kRoom) {
+        return Display{.lines = {name + " = " + layout::pmatrix(smallRight),
+                                 math::text("yours: ") + layout::pmatrix(smallYours)},
+                       .aligned = false};
+    }
+    return std::nullopt;
 }
 
 // A piece of a sentence spelled, holding its text until the sentence is written.
@@ -451,6 +666,20 @@ public:
             }
         }
         if (!d.lines.empty()) doc_.display(d);
+    }
+    // More wrong entries than a row holds: the right matrix and the
+    // person's side by side, or one above the other, the wrong places boxed
+    // in both, in place of a line for each.
+    void wrongMatrix(bool inverse, const exact::MatrixCheck& c,
+                     const std::vector<checks::WrongEntry>& entries) override {
+        std::optional<Display> d;
+        if (c.right && entries.size() > static_cast<std::size_t>(c.given.order))
+            d = sideBySide(inverse, c, entries);
+        if (d) {
+            doc_.display(*d);
+        } else {
+            wrongEntries(inverse, entries);
+        }
     }
     void cofactor(const exact::Cofactor& c) override {
         Working working{doc_};

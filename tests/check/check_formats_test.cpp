@@ -5,6 +5,7 @@
 // would catch a second copy of a decision creeping into one of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,35 @@ std::vector<std::string> said(const std::string& report) {
     // "\operatorname{adj}(A)_{ij} &=" in the write-ups.
     for (std::size_t p = 0; (p = report.find(": yours ", p)) != std::string::npos; ++p)
         out.push_back(report.substr(report.rfind('(', p), p - report.rfind('(', p)));
+    // Many wrong entries are boxed in the person's matrix, "\text{yours: }"
+    // and a pmatrix, instead: its boxed cells row by row. Either kind in the
+    // order the report has them.
+    std::vector<std::pair<std::size_t, std::string>> places;
     for (std::size_t p = 0; (p = report.find(")_{", p)) != std::string::npos; ++p) {
         const std::size_t close = report.find('}', p);
         if (report.compare(close, 5, "} &= ") != 0) continue;
         const std::string digits = report.substr(p + 3, close - p - 3);
-        out.push_back("(" + digits.substr(0, 1) + "," + digits.substr(1) + ")");
+        places.emplace_back(p, "(" + digits.substr(0, 1) + "," + digits.substr(1) + ")");
     }
+    constexpr std::string_view kYours = "\\text{yours: }\\begin{pmatrix}";
+    for (std::size_t p = 0; (p = report.find(kYours, p)) != std::string::npos; ++p) {
+        const std::size_t end = report.find("\\end{pmatrix}", p);
+        int i = 1, j = 1;
+        for (std::size_t k = p + kYours.size(); k < end; ++k) {
+            if (report.compare(k, 2, "\\\\") == 0) {
+                ++i;
+                j = 1;
+                ++k;
+            } else if (report[k] == '&') {
+                ++j;
+            } else if (report.compare(k, 7, "\\boxed{") == 0) {
+                places.emplace_back(p, "(" + std::to_string(i) + "," + std::to_string(j) + ")");
+            }
+        }
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& place : places) out.push_back(std::move(place.second));
     return out;
 }
 

@@ -405,7 +405,9 @@ TEST(CheckEvidence, ASingularMatrixCheckedInEveryFormat) {
             PtySession session{Program::kavrel, setup};
             ASSERT_TRUE(session.finish());
             EXPECT_EQ(session.exit(), Exit::withStatus(3));
-            const std::string& out = session.output();
+            // The write-ups set the sentences' numbers in math mode, "$9$".
+            std::string out = session.output();
+            std::erase(out, '$');
             EXPECT_NE(out.find("Your adjugate: wrong, 9 of 9 entries wrong."), std::string::npos)
                 << out;
             EXPECT_EQ(out.find("Your inverse: wrong, there is none: the determinant is 0.") ==

@@ -1,5 +1,7 @@
 // --format=latex and --format=markdown: every write-up compiles with pdflatex and renders with
 // KaTeX, holds the results the exact engine gives, and carries no prompt.
+#include "present/writeup.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +177,13 @@ protected:
     }
 };
 
+// A compiled write-up as a student hands it in: no line wider than the
+// text, no heading without a few lines after it at the foot of a page.
+void expectFitsItsPages(const std::string& document, const render::Outcome& outcome) {
+    EXPECT_EQ(outcome.overfull, 0) << "lines wider than the text";
+    EXPECT_EQ(render::headingsAtAPagesFoot(document, outcome, 2), std::vector<std::string>{});
+}
+
 TEST_P(Writeup, LatexCompilesAndHoldsTheResults) {
     REQUIRE_RENDERER(render::latexMissing());
     const auto& [run, typed] = GetParam();
@@ -183,6 +192,13 @@ TEST_P(Writeup, LatexCompilesAndHoldsTheResults) {
     expectResults(document, typed, run.program);
     const render::Outcome outcome = render::compileLatex(document, name() + "_latex");
     EXPECT_TRUE(outcome.ok) << outcome.log;
+    // Up to order 6 every matrix and sum fits the text, cut where it must be;
+    // but the cofactor working of 30-digit entries, whose products inside a
+    // rule's parentheses still run past the text.
+    const bool thirtyDigitCofactors = std::string_view{typed.name} == "ThirtyDigits" &&
+                                      !run.arguments.empty() &&
+                                      run.arguments.front() != "--steps=rows";
+    if (typed.rows.size() <= 6 && !thirtyDigitCofactors) expectFitsItsPages(document, outcome);
 }
 
 TEST_P(Writeup, MarkdownRendersInKatex) {
@@ -306,11 +322,11 @@ const std::vector<Checked> kChecked = {
      {},
      kThree,
      "6\n4 -1 -3\n0 3 -3\n-2 -2 6\n2/3 -1/6 -1/2\n0 0.5 -0.5\n-0.333 -1/3 1\n",
-     {"Your determinant $6$: right.", "Your adjugate: wrong, 1 of 9 entries wrong.",
+     {"Your determinant $6$: right.", "Your adjugate: wrong, $1$ of $9$ entries wrong.",
       "Slip: each wrong entry is the right one with the other sign",
       "\\operatorname{adj}(A)_{12} &= 1 \\qquad \\text{yours: }{-1}",
       "C_{21} &= -M_{21} = -\\begin{vmatrix} 0 & 1 \\\\ 1 & 2 \\end{vmatrix}",
-      "Your inverse: wrong, 1 of 9 entries wrong (1 entry rounded to the decimals typed).",
+      "Your inverse: wrong, $1$ of $9$ entries wrong ($1$ entry rounded to the decimals typed).",
       "Slip: your inverse is your adjugate divided by the determinant $6$",
       "(A^{-1})_{12} &= \\frac{1}{6} \\qquad \\text{yours: }{-\\frac{1}{6}}"},
      {"0.333", "C_{13}"},
@@ -320,7 +336,7 @@ const std::vector<Checked> kChecked = {
      {"--steps=rows"},
      kThree,
      "6\n4 0 -2\n1 3 -2\n-3 -3 6\n\n",
-     {"Gauss-Jordan elimination", "Results:", "Your adjugate: wrong, 6 of 9 entries wrong.",
+     {"Gauss-Jordan elimination", "Results:", "Your adjugate: wrong, $6$ of $9$ entries wrong.",
       "Slip: the cofactor matrix where its transpose, the adjugate, belongs", "C_{21} &= -M_{21}"},
      {"Your inverse"},
      3},
@@ -330,20 +346,23 @@ const std::vector<Checked> kChecked = {
      kThree,
      "3\n\n4/3 1/3 -1\n0 1 -1\n-2/3 -2/3 2\n",
      {"Your determinant $3$: wrong, it is $6$.", "No single slip along row 1 gives your $3$",
-      "Your inverse: wrong, 8 of 9 entries wrong.",
+      "Your inverse: wrong, $8$ of $9$ entries wrong.",
       "Slip: your inverse is the adjugate divided by your determinant $3$"},
      {"Your adjugate"},
      3},
-    // 16 wrong entries in two displays, no pattern: the first three worked.
+    // 16 wrong entries, no pattern: the right adjugate and the person's side
+    // by side, every entry boxed; the first three worked.
     {"KavrelNoPattern",
      Program::kavrel,
      {},
      kFour,
      "66\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n\n",
-     {"Your adjugate: wrong, 16 of 16 entries wrong.", "\\operatorname{adj}(A)_{34} &= -6",
-      "\\end{align*}\n\n\\begin{align*}\n\\operatorname{adj}(A)_{41} &= -13",
+     {"Your adjugate: wrong, $16$ of $16$ entries wrong.",
+      "\\operatorname{adj}(A) = \\begin{pmatrix} \\boxed{49} & \\boxed{-20}",
+      "\\boxed{-11} & \\boxed{18} \\end{pmatrix}",
+      "\\text{yours: }\\begin{pmatrix} \\boxed{0} & \\boxed{0}",
       "C_{11} &=", "C_{21} &=", "C_{31} &=", "The working of every entry: -{}-steps."},
-     {"C_{41} &=", "Slip"},
+     {"C_{41} &=", "Slip", "\\operatorname{adj}(A)_{34} &="},
      3},
     {"KavrelSingular",
      Program::kavrel,
@@ -351,7 +370,7 @@ const std::vector<Checked> kChecked = {
      {"Singular", {{"1", "2"}, {"2", "4"}}},
      "0\n4 -2\n-2 1\n1 0\n0 1\n",
      {"Your determinant $0$: right.", "Your adjugate: right.",
-      "Your inverse: wrong, there is none: the determinant is 0."},
+      "Your inverse: wrong, there is none: the determinant is $0$."},
      {},
      3},
     {"KavrelAllSkipped",
@@ -438,6 +457,7 @@ void expectLatexWriteup(const Checked& c, const std::vector<std::string>& argume
     const render::Outcome outcome =
         render::compileLatex(document, std::string{kind} + c.name + "_latex");
     EXPECT_TRUE(outcome.ok) << outcome.log;
+    expectFitsItsPages(document, outcome);
 }
 
 // The same in Markdown, each $$ block rendered by KaTeX.
@@ -610,7 +630,7 @@ const std::vector<Checked> kFollowed = {
      kThree,
      "6\n4 -1 -3\n0 3 -3\n-2 -2 6\n\n",
      {"by Sarrus's rule", "every cofactor", "C_{21} &= -M_{21}",
-      "Results:", "Your determinant $6$: right.", "Your adjugate: wrong, 1 of 9 entries wrong.",
+      "Results:", "Your determinant $6$: right.", "Your adjugate: wrong, $1$ of $9$ entries wrong.",
       "\\operatorname{adj}(A)_{12} &= 1 \\qquad \\text{yours: }{-1}",
       "comes from $C_{21}$, worked out above."},
      {"Your inverse"},
@@ -830,6 +850,88 @@ TEST(EigenWriteupAtTheTerminal, ThePromptsStayOnTheTerminal) {
                               "\\lambda &= 1 \\qquad", "the reduction of $A - I$",
                               "\\lambda = 3: \\qquad v = \\begin{pmatrix} 1 \\\\ 1 \\end{pmatrix}"},
                              {"Enter"}));
+}
+
+// A 4x4 with fractions, its working and a check of answers with slips (the
+// determinant's sign, one entry of the adjugate, an inverse from both): at
+// most four pages, nothing wider than the text, no heading left at a page's
+// foot, the right values beside the person's the engine's.
+TEST(WriteupFourByFour, WorkingAndCheckFitFourPages) {
+    const Source typed{"FourFractions",
+                       {{"1/2", "-2/3", "3", "5/4"},
+                        {"2", "1", "0", "-1"},
+                        {"1/3", "0", "4", "2"},
+                        {"-1", "3/2", "1", "1/2"}}};
+    // det -197/36; the adjugate's (2,3) given as 3 for -3, the inverse as
+    // that adjugate divided by 197/36.
+    const std::string answers =
+        "197/36\n6 -3/2 -65/12 11/3\n13/3 -13/12 3 -1\n-26/3 -41/72 6 -125/36\n"
+        "49/3 25/18 -83/6 19/3\n216/197 -54/197 -195/197 132/197\n"
+        "156/197 -39/197 108/197 -36/197\n-312/197 -41/394 216/197 -125/197\n"
+        "588/197 50/197 -498/197 228/197\n";
+    const std::string document =
+        documentOf(Program::kavrel, {"--steps", "--check"}, inputOf(typed) + answers, "latex", 3);
+    expectResults(document, typed, Program::kavrel);
+    expectRightValues(document, typed);
+    std::vector<render::Against> against;
+    ASSERT_NO_THROW(against = render::readAgainst(document));
+    // The adjugate's one entry listed, the inverse's 15 boxed side by side.
+    EXPECT_EQ(against.size(), 1U + 15U);
+    EXPECT_TRUE(holdsInOrder(document,
+                             {"Your adjugate: wrong, $1$ of $16$ entries wrong.",
+                              "Your inverse: wrong, $15$ of $16$ entries wrong.",
+                              "\\text{yours: }\\begin{pmatrix} \\boxed{\\tfrac{216}{197}}"},
+                             {}));
+    REQUIRE_RENDERER(render::latexMissing());
+    const render::Outcome outcome = render::compileLatex(document, "four_fractions_latex");
+    ASSERT_TRUE(outcome.ok) << outcome.log;
+    EXPECT_LE(outcome.pages, 4);
+    expectFitsItsPages(document, outcome);
+}
+
+// The inverse also as 1/det A times the adjugate where every entry of the
+// adjugate is an integer and some of the inverse's is not; the reader checks
+// that the one is the other.
+TEST(WriteupInverse, AsOneOverTheDeterminantTimesTheAdjugateWhereThatIsSimpler) {
+    const struct {
+        Source typed;
+        bool factored;
+    } rows[] = {
+        {kThree, true},                                         // det 6, adjugate of integers
+        {{"DetOne", {{"2", "1"}, {"1", "1"}}}, false},          // the inverse is of integers
+        {{"HalfAdjugate", {{"1/2", "0"}, {"0", "3"}}}, false},  // the adjugate holds 1/2
+    };
+    for (const auto& row : rows) {
+        const std::string document =
+            documentOf(Program::kavrel, {}, inputOf(row.typed), "latex", 0);
+        std::vector<render::Section> sections;
+        ASSERT_NO_THROW(sections = render::readLatex(document)) << document;
+        ASSERT_EQ(sections.size(), 1U);
+        EXPECT_EQ(sections[0].factored, row.factored) << row.typed.name << "\n" << document;
+        expectResults(document, row.typed, Program::kavrel);
+    }
+}
+
+// A heading near the foot of a page goes to the next with what follows it:
+// filler before it, a line more each time, until the heading has passed
+// every place at the foot of the first page.
+TEST(WriteupHeadings, NoHeadingStaysAtThePagesFootWithoutItsText) {
+    REQUIRE_RENDERER(render::latexMissing());
+    for (int filler = 36; filler <= 46; ++filler) {
+        present::Writeup doc{present::WriteupFormat::latex};
+        doc.heading("Matrix 1");
+        for (int k = 0; k < filler; ++k)
+            doc.sentence("A line of filler " + std::to_string(k) + ".");
+        doc.subheading("Your answers checked");
+        for (int k = 0; k < 6; ++k) doc.sentence("A verdict " + std::to_string(k) + ".");
+        const std::string document = doc.take();
+        const render::Outcome outcome =
+            render::compileLatex(document, "heading_" + std::to_string(filler));
+        ASSERT_TRUE(outcome.ok) << outcome.log;
+        ASSERT_GE(outcome.pages, 2) << "the filler did not reach the foot of a page";
+        EXPECT_EQ(render::headingsAtAPagesFoot(document, outcome, 3), std::vector<std::string>{})
+            << filler << " lines of filler";
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "exact/check.hpp"
 #include "exact/steps.hpp"
 #include "present/latex_math.hpp"
+#include "present/writeup_layout.hpp"
 #include "present/writeup_records.hpp"
 #include "tests/support/exact_support.hpp"
 
@@ -112,10 +113,15 @@ TEST(WriteupFormats, EachWritesTheSamePartsInItsOwnWay) {
         doc->display(Display{.lines = {"a &= b", "&= c"}, .aligned = true});
         doc->display(Display{.lines = {"p", "q"}, .aligned = false});
     }
-    EXPECT_EQ(tex.take(),
-              "\\subsection*{Matrix 1}\n\n-a\\_b *c* \\$5\n\n\\[\nx = 1\n\\]\n\n"
-              "\\begin{align*}\na &= b \\\\\n&= c\n\\end{align*}\n\n"
-              "\\begin{gather*}\np \\\\\nq\n\\end{gather*}\n\n");
+    // The heading kept with what follows it; displays one after another in
+    // one paragraph.
+    EXPECT_EQ(
+        tex.take(),
+        "\\par\\vskip 0pt plus 6\\baselineskip\\penalty-100\\vskip 0pt plus -6\\baselineskip\n"
+        "\\vskip 6\\baselineskip\\penalty9999\\vskip -6\\baselineskip\\vskip 0pt\\relax\n"
+        "\\subsection*{Matrix 1}\n\n-a\\_b *c* \\$5\n\n\\[\nx = 1\n\\]\n"
+        "\\begin{align*}\na &= b \\\\\n&= c\n\\end{align*}\n"
+        "\\begin{gather*}\np \\\\\nq\n\\end{gather*}\n\n");
     EXPECT_EQ(md.take(),
               "## Matrix 1\n\n\\-a\\_b \\*c\\* \\$5\n\n$$\nx = 1\n$$\n\n"
               "$$\n\\begin{aligned}\na &= b \\\\\n&= c\n\\end{aligned}\n$$\n\n"
@@ -175,7 +181,7 @@ TEST(WriteupCheck, YoursAsTypedAndTheRightValueAsTheResultsWriteIt) {
     const std::string tex = checkedIn(WriteupFormat::latex, m, exact::Wanted::inverse, answers);
     EXPECT_NE(tex.find("Your determinant $6$: right.\n\n"), std::string::npos) << tex;
     // The slip first, its numbers in math mode, then the wrong entries.
-    EXPECT_NE(tex.find("Your inverse: wrong, 1 of 4 entries wrong.\n\n"
+    EXPECT_NE(tex.find("Your inverse: wrong, $1$ of $4$ entries wrong.\n\n"
                        "Slip: each wrong entry is the right one with the other sign. The sign "
                        "$(-1)^{i+j}$ of each one's cofactor: $C_{22}$ $+$.\n\n\\begin{align*}\n"
                        "(A^{-1})_{22} &= \\frac{1}{3} \\qquad \\text{yours: }{-\\frac{1}{3}}\n"
@@ -224,14 +230,14 @@ TEST(WriteupSarrus, TheRuleDrawnAndSummed) {
     EXPECT_EQ(tex.take(),
               "The determinant by Sarrus's rule: the first two columns are written again to the "
               "right, the products down to the right are added and those up to the right "
-              "subtracted:\n\n"
+              "subtracted:\n"
               "\\[\n\\left(\\begin{array}{ccc|cc} 1 & -2 & 0 & 1 & -2 \\\\[1ex] "
               "3 & \\frac{1}{2} & 1 & 3 & \\frac{1}{2} \\\\[1ex] 0 & 2 & -1 & 0 & 2 "
-              "\\end{array}\\right)\n\\]\n\n"
+              "\\end{array}\\right)\n\\]\n"
               "\\begin{align*}\n"
               "\\det A &= 1 \\cdot \\frac{1}{2} \\cdot (-1) + (-2) \\cdot 1 \\cdot 0 + 0 \\cdot 3 "
-              "\\cdot 2 - 0 \\cdot \\frac{1}{2} \\cdot 0 - 1 \\cdot 1 \\cdot 2 - (-2) \\cdot 3 "
-              "\\cdot (-1) \\\\\n"
+              "\\cdot 2 - 0 \\cdot \\frac{1}{2} \\cdot 0 - 1 \\cdot 1 \\cdot 2 \\\\\n"
+              "&\\quad - (-2) \\cdot 3 \\cdot (-1) \\\\\n"
               "&= -\\frac{1}{2} + 0 + 0 - 0 - 2 - 6 \\\\\n"
               "&= -\\frac{17}{2}\n\\end{align*}\n\n");
 }
@@ -297,12 +303,7 @@ TEST(WriteupSteps, ZeroTermsKeepTheirCofactorsNameAndAreNotWorkedOut) {
 
 // Prose a Markdown renderer reads: no "\\[" or "\\(" that would open a
 // display, no bare "$"; [A | I] is inline mathematics.
-TEST(WriteupFormats, MarkdownProseOpensNoMathematicsByMistake) {
-    Writeup md{WriteupFormat::markdown};
-    md.sentence("On [A | I] \\(x) costs $5.");
-    writeRowSteps(md, exact::rowSteps(exact::test::matrixOf({{"1", "2"}, {"3", "4"}}),
-                                      exact::Wanted::inverse));
-    const std::string out = md.take();
+testing::AssertionResult proseOpensNoMathematics(const std::string& out) {
     bool inDisplay = false;
     for (std::size_t at = 0; at < out.size();) {
         const std::size_t end = out.find('\n', at);
@@ -310,16 +311,46 @@ TEST(WriteupFormats, MarkdownProseOpensNoMathematicsByMistake) {
         at = end + 1;
         if (line == "$$") inDisplay = !inDisplay;
         if (inDisplay || line == "$$") continue;
-        EXPECT_EQ(line.find("\\["), std::string::npos) << line;
-        EXPECT_EQ(line.find("\\("), std::string::npos) << line;
-        constexpr std::string_view kInline = "$[A \\mid I]$";
-        std::string rest = line;
-        for (std::size_t m; (m = rest.find(kInline)) != std::string::npos;)
-            rest.erase(m, kInline.size());
-        for (std::size_t d = rest.find('$'); d != std::string::npos; d = rest.find('$', d + 1))
-            EXPECT_TRUE(d > 0 && rest[d - 1] == '\\') << line;
+        if (line.find("\\[") != std::string::npos || line.find("\\(") != std::string::npos)
+            return testing::AssertionFailure() << line;
+        // What is left once inline mathematics ($...$) is taken out holds no
+        // "$" but an escaped one.
+        std::string rest;
+        bool inMath = false;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const bool escaped = k > 0 && line[k - 1] == '\\';
+            if (line[k] == '$' && !escaped) {
+                inMath = !inMath;
+                continue;
+            }
+            if (!inMath) rest += line[k];
+        }
+        if (inMath) return testing::AssertionFailure() << "an unclosed $ in: " << line;
+        if (rest.find("\\[") != std::string::npos) return testing::AssertionFailure() << line;
     }
+    return testing::AssertionSuccess();
+}
+
+TEST(WriteupFormats, MarkdownProseOpensNoMathematicsByMistake) {
+    Writeup md{WriteupFormat::markdown};
+    md.sentence("On [A | I] \\(x) costs $5.");
+    writeRowSteps(md, exact::rowSteps(exact::test::matrixOf({{"1", "2"}, {"3", "4"}}),
+                                      exact::Wanted::inverse));
+    const std::string out = md.take();
+    EXPECT_TRUE(proseOpensNoMathematics(out)) << out;
     EXPECT_NE(out.find("Gauss-Jordan elimination on $[A \\mid I]$:"), std::string::npos) << out;
+    // The check's sentences: every number in inline mathematics, the wrong
+    // entries of a matrix in $$ blocks.
+    const exact::Matrix m = exact::test::matrixOf({{"2", "1"}, {"1", "3"}});
+    const std::string checked = checkedIn(WriteupFormat::markdown, m, exact::Wanted::inverse,
+                                          {.determinant = typed("-5"),
+                                           .adjugate = typedRows({{"-3", "1"}, {"1", "-2"}}),
+                                           .inverse = typedRows({{"3/5", "1/5"}, {"1/5", "2/5"}})});
+    EXPECT_TRUE(proseOpensNoMathematics(checked)) << checked;
+    EXPECT_NE(checked.find("Your adjugate: wrong, $4$ of $4$ entries wrong."), std::string::npos)
+        << checked;
+    EXPECT_NE(checked.find("\\text{yours: }\\begin{pmatrix} \\boxed{-3}"), std::string::npos)
+        << checked;
 }
 
 // pdflatex cannot read a source line longer than its buffer: a large
@@ -349,6 +380,56 @@ TEST(WriteupFormats, LatexSourceLinesStayShort) {
         EXPECT_LT(longest, 1000U);
         EXPECT_GT(out.size(), 40 * 1000U) << "a source that needs no breaking";
     }
+}
+
+// A matrix wider than the text in groups of whole columns, each group
+// within the room and labelled with its columns, in order; one that fits
+// on a single line.
+TEST(WriteupLayout, WideMatricesAreCutIntoColumnGroupsThatFit) {
+    std::vector<std::vector<std::string>> rows(4);
+    for (auto& row : rows)
+        for (int j = 0; j < 4; ++j)
+            row.push_back("-" + std::string(30, static_cast<char>('1' + j)));
+    const layout::Grid wide = layout::gridOf(exact::test::matrixOf(rows));
+    const std::vector<std::string> lines = layout::matrixLines("A = ", 25, wide);
+    ASSERT_GT(lines.size(), 1U);
+    EXPECT_TRUE(lines.front().starts_with("A = \\text{columns 1 to ")) << lines.front();
+    int next = 1;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find("columns ");
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(std::stoi(line.substr(at + 8)), next) << line;
+        const int last = std::stoi(line.substr(line.find(" to ", at) + 4));
+        EXPECT_LE(layout::widthOf(wide, next, last), layout::kRoom) << line;
+        next = last + 1;
+    }
+    EXPECT_EQ(next, 5);
+    const layout::Grid small = layout::gridOf(exact::test::matrixOf({{"1", "1/2"}, {"3", "4"}}));
+    EXPECT_EQ(layout::matrixLines("A = ", 25, small),
+              std::vector<std::string>{
+                  "A = \\begin{pmatrix} 1 & \\dfrac{1}{2} \\\\[1.5ex] 3 & 4 \\end{pmatrix}"});
+}
+
+// A line of a sum wider than the text is cut before the signs of its
+// outermost sum only, never inside braces or \left ... \right; the pieces
+// read back as the line; a short line or one without "&" stays whole.
+TEST(WriteupLayout, LongSumsAreCutBeforeTheirOutermostSigns) {
+    std::string line = "\\det A &= ";
+    for (int k = 0; k < 12; ++k)
+        line += (k > 0 ? " - " : "") + std::string{"\\tfrac{1}{2} \\cdot \\left(3 - 4\\right)"};
+    const std::vector<std::string> pieces = layout::brokenLine(line);
+    ASSERT_GT(pieces.size(), 1U);
+    std::string joined = pieces.front();
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        ASSERT_TRUE(pieces[k].starts_with("&\\quad - \\tfrac")) << pieces[k];
+        joined += " " + pieces[k].substr(7);
+    }
+    EXPECT_EQ(joined, line);
+    for (const std::string& piece : pieces) EXPECT_LE(layout::widthOf(piece), layout::kLineRoom);
+    EXPECT_EQ(layout::brokenLine("x &= 1 + 2"), std::vector<std::string>{"x &= 1 + 2"});
+    std::string unaligned = line;
+    unaligned.erase(unaligned.find('&'), 1);
+    EXPECT_EQ(layout::brokenLine(unaligned), std::vector<std::string>{unaligned});
 }
 
 }  // namespace

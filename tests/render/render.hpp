@@ -21,9 +21,15 @@ namespace render {
 [[nodiscard]] bool renderersRequired();
 
 // What a renderer said: whether it succeeded, and its log when it did not.
+// For LaTeX, what the pages came to as well: their number (pdfinfo), the
+// lines pdflatex set wider than the text (its log's "Overfull \hbox"), and
+// each page's lines of text as pdftotext reads them, its number left out.
 struct Outcome {
-    bool ok;
+    bool ok = false;
     std::string log;
+    int pages = 0;
+    int overfull = 0;
+    std::vector<std::vector<std::string>> pageLines;
 };
 
 // The fragment wrapped in the least document that loads amsmath, compiled
@@ -33,6 +39,13 @@ struct Outcome {
 // The "Overfull \hbox" lines of the log of the last compileLatex under
 // `name`, which say where in the source; throws std::runtime_error when it left no log.
 [[nodiscard]] std::vector<std::string> overfullBoxes(std::string_view name);
+
+// The headings of a LaTeX write-up (\subsection* and \subsubsection*) that
+// stand with fewer than `lines` lines of text after them at the foot of
+// their page, the last page aside: none, when every heading is kept with
+// what follows it.
+[[nodiscard]] std::vector<std::string> headingsAtAPagesFoot(std::string_view fragment,
+                                                            const Outcome& compiled, int lines);
 
 // Every $$ block of the Markdown rendered with KaTeX's renderToString,
 // throwOnError on (tests/render/katex_blocks.js).
@@ -44,6 +57,7 @@ struct Section {
     std::optional<exact::Rational> determinant;  // the results' det A
     std::optional<exact::Matrix> inverse;        // A^{-1}, where the results give it
     bool saysNoInverse = false;                  // "A has no inverse" among the results
+    bool factored = false;  // A^{-1} also as 1/det A times the adjugate, checked to be it
 };
 
 // The sections of a LaTeX write-up in order; throws std::runtime_error
