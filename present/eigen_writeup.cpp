@@ -71,26 +71,40 @@ void sayOfFactor(Writeup& doc, const exact::Polynomial& factor, std::string_view
                   {.text = rest, .math = false}});
 }
 
-// The real roots of what remains in proven decimals, and how many complex
-// ones it has, which are not worked out.
+// "a \pm b i" for a pair of conjugates, "\pm b i" when a is 0.
+std::string pairMath(const exact::ComplexDecimal& z) {
+    const std::string im = math::decimal(z.im) + "\\,i";
+    return exact::isZero(z.re.digits) ? "\\pm " + im : math::decimal(z.re) + " \\pm " + im;
+}
+
+// The roots of what remains in proven decimals, real ones and conjugate
+// pairs, and how many complex ones could not be worked out.
 void writeDecimals(Writeup& doc, const exact::Roots& roots) {
-    const std::string complex = std::to_string(roots.complexCount) +
-                                (roots.complexCount == 1 ? " complex root" : " complex roots");
-    if (roots.real.empty()) {
+    int unproven = roots.complexCount;
+    for (const exact::ComplexRoot& r : roots.complex) unproven -= 2 * r.multiplicity;
+    const std::string left =
+        std::to_string(unproven) + (unproven == 1 ? " complex root" : " complex roots");
+    if (roots.real.empty() && roots.complex.empty()) {
         sayOfFactor(doc, roots.remaining,
-                    " has no real roots; its " + complex + " are not worked out in decimals.");
+                    " has no real roots; its " + left + " are not worked out in decimals.");
         return;
     }
     sayOfFactor(doc, roots.remaining,
-                " has no rational roots. Its real roots to 10 significant digits, each proven to "
-                "lie within half a unit of the last digit:");
+                roots.complex.empty()
+                    ? " has no rational roots. Its real roots to 10 significant digits, each "
+                      "proven to lie within half a unit of the last digit:"
+                    : " has no rational roots. Its roots to 10 significant digits, each part "
+                      "proven to lie within half a unit of its last digit:");
     Display d{.lines = {}, .aligned = true};
     for (const exact::RealRoot& r : roots.real)
         d.lines.push_back(std::string{math::kLambda} + " &\\approx " + math::decimal(r.value) +
                           multiplicity(r.multiplicity));
+    for (const exact::ComplexRoot& r : roots.complex)
+        d.lines.push_back(std::string{math::kLambda} + " &\\approx " + pairMath(r.value) +
+                          " \\qquad (\\text{each of multiplicity } " +
+                          std::to_string(r.multiplicity) + ")");
     doc.display(d);
-    if (roots.complexCount > 0)
-        doc.sentence("It has " + complex + " besides, not worked out in decimals.");
+    if (unproven > 0) doc.sentence("It has " + left + " besides, not worked out in decimals.");
 }
 
 // What remains of the polynomial once its rational roots are divided out:

@@ -298,7 +298,7 @@ TEST(EigenWriteup, TheWorkingSkipsZeroTermsAndWorksOutTheOthersOnce) {
 }
 
 // The roots of each kind that are not rational: a quadratic's surds, a
-// complex pair, and proven decimals with the complex roots counted.
+// complex pair, and proven decimals, real and a conjugate pair.
 TEST(EigenWriteup, EachKindOfRoot) {
     const struct {
         std::vector<std::vector<std::string>> rows;
@@ -309,7 +309,9 @@ TEST(EigenWriteup, EachKindOfRoot) {
         {{{"0", "-1"}, {"1", "0"}}, {"\\lambda = \\pm i", "$\\lambda^2 + 1$"}},
         {{{"1", "0", "0", "0"}, {"0", "0", "1", "0"}, {"0", "0", "0", "1"}, {"2", "6", "0", "0"}},
          {"\\lambda &\\approx 1.817120593 \\qquad (\\text{multiplicity } 1)",
-          "It has 2 complex roots besides", "The other eigenvalues are irrational or complex"}},
+          "\\lambda &\\approx -0.9085602964 \\pm 1.573672595\\,i \\qquad (\\text{each of "
+          "multiplicity } 1)",
+          "The other eigenvalues are irrational or complex"}},
     };
     for (const auto& c : cases) {
         for (const WriteupFormat format : {WriteupFormat::latex, WriteupFormat::markdown}) {
