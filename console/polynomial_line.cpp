@@ -205,8 +205,8 @@ std::optional<Polynomial> PolynomialParser::primary() {
         pos_ += length;
         if (letter_.empty()) letter_ = letter;
         if (letter != letter_)
-            return fail(std::string{message::kTwoLettersInLine} + quotedPolynomial(letter_) + " and " +
-                        quotedPolynomial(letter) + ".");
+            return fail(std::string{message::kTwoLettersInLine} + quotedPolynomial(letter_) +
+                        " and " + quotedPolynomial(letter) + ".");
         return Polynomial::variable();
     }
     if (!take('(')) return fail(message::kPolynomialForms);
