@@ -25,7 +25,7 @@ std::atomic<int> gLineFd{-1};
 // The console screen whose output mode the line changed, and that mode, put
 // back when the line goes. Written only by the thread that shows the line.
 HANDLE gChangedScreen = nullptr;
-DWORD gSavedMode = 0;
+DWORD gSavedScreenMode = 0;
 
 // FALSE lets the next handler, and in the end the default action (the end
 // of the process), follow.
@@ -45,7 +45,7 @@ TransientLine::TransientLine(int fd) noexcept {
     if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
         if (SetConsoleMode(screen, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) return;
         gChangedScreen = screen;
-        gSavedMode = mode;
+        gSavedScreenMode = mode;
     }
     gLineFd = fd;
     SetConsoleCtrlHandler(eraseOnEnd, TRUE);
@@ -56,7 +56,7 @@ TransientLine::~TransientLine() {
     if (!usable_) return;
     SetConsoleCtrlHandler(eraseOnEnd, FALSE);
     gLineFd = -1;
-    if (gChangedScreen != nullptr) SetConsoleMode(gChangedScreen, gSavedMode);
+    if (gChangedScreen != nullptr) SetConsoleMode(gChangedScreen, gSavedScreenMode);
     gChangedScreen = nullptr;
 }
 
