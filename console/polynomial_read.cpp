@@ -37,9 +37,9 @@ Polynomial monomial(const Rational& c, int power) {
 // parse with its reason; a number too long, a power too high or a zero
 // divisor is noted and the parse goes on, so that a word out of shape is
 // refused as such first, as the exact read does.
-class Parser {
+class EntryParser {
 public:
-    Parser(std::string_view word, std::string_view matrixLetter) noexcept
+    EntryParser(std::string_view word, std::string_view matrixLetter) noexcept
         : rest_(word), letter_(matrixLetter) {}
     [[nodiscard]] ReadStatus parse();
     [[nodiscard]] Entry entry() && { return {std::move(sum_), std::string{letter_}}; }
@@ -68,7 +68,7 @@ private:
     bool overZero_ = false;
 };
 
-ReadStatus Parser::parse() {
+ReadStatus EntryParser::parse() {
     for (bool first = true; first || !rest_.empty(); first = false) {
         const std::size_t sign = rest_.starts_with(lex::kMinusSign) ? lex::kMinusSign.size()
                                  : next('+') || next('-')           ? 1
@@ -85,7 +85,7 @@ ReadStatus Parser::parse() {
 
 // A number alone ("3", "1/2"), or a coefficient ("3", "3*", "(1/2)") and
 // a letter, or a letter alone.
-bool Parser::term(bool negative) {
+bool EntryParser::term(bool negative) {
     Rational c{negative ? -1 : 1};
     if (next('(')) {
         if (!parenthesised(c)) return false;
@@ -109,7 +109,7 @@ bool Parser::term(bool negative) {
 }
 
 // "(1/2)" or "(3)" before a letter, times c.
-bool Parser::parenthesised(Rational& c) {
+bool EntryParser::parenthesised(Rational& c) {
     rest_.remove_prefix(1);
     const std::optional<Rational> n = number();
     if (!n) return fail(ReadStatus::notNumber);
@@ -121,7 +121,7 @@ bool Parser::parenthesised(Rational& c) {
 }
 
 // The letter, its power and a divisor, times c.
-bool Parser::letterTerm(Rational c) {
+bool EntryParser::letterTerm(Rational c) {
     const std::size_t length = variableLetterLength(rest_);
     if (length == 0) return fail(ReadStatus::notNumber);
     const std::string_view letter = rest_.substr(0, length);
@@ -140,7 +140,7 @@ bool Parser::letterTerm(Rational c) {
 }
 
 // "^2": whole digits, saturated just past the limit.
-bool Parser::power(int& p) {
+bool EntryParser::power(int& p) {
     rest_.remove_prefix(1);
     if (!nextDigit()) return fail(ReadStatus::notPower);
     p = 0;
@@ -152,7 +152,7 @@ bool Parser::power(int& p) {
 }
 
 // "/2" after a coefficient or a power: c divided by it.
-bool Parser::divisor(Rational& c) {
+bool EntryParser::divisor(Rational& c) {
     rest_.remove_prefix(1);
     const std::optional<Rational> d = number();
     if (!d) return fail(ReadStatus::notNumber);
@@ -167,7 +167,7 @@ bool Parser::divisor(Rational& c) {
 // Decimal digits with an optional point ("3", "0.5", ".5", "2."), or
 // nothing when no digit is there; beyond the exact read's digits it is
 // noted as too long and taken as 1.
-std::optional<Rational> Parser::number() {
+std::optional<Rational> EntryParser::number() {
     std::string digits;
     std::size_t i = 0;
     unsigned decimals = 0;
@@ -219,7 +219,7 @@ std::size_t variableLetterLength(std::string_view text) noexcept {
 }
 
 NumberRead<Entry> readPolynomialWord(std::string_view word, std::string_view matrixLetter) {
-    Parser parser{word, matrixLetter};
+    EntryParser parser{word, matrixLetter};
     const ReadStatus status = parser.parse();
     if (status != ReadStatus::ok) return {status, {}, std::string{word.substr(0, lex::kTextLimit)}};
     return {ReadStatus::ok, std::move(parser).entry(),

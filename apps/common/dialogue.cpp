@@ -1,6 +1,7 @@
 // Reading the source matrix and the closing question, shared by both programs.
 #include "apps/common/dialogue.hpp"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,10 @@
 #include "matrix/determinant.hpp"
 
 namespace dialogue {
+
+void writeOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 std::string entryPrompt(int i, int j) {
     return std::to_string(i) + ", " + std::to_string(j) + ": ";

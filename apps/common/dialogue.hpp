@@ -23,6 +23,9 @@ struct Source {
 // The prompt of entry (i, j): "1, 2: ".
 [[nodiscard]] std::string entryPrompt(int i, int j);
 
+// Text put on the standard output as it is, whatever bytes it holds.
+void writeOut(std::string_view text);
+
 // Reports that a matrix of this order does not fit in memory.
 void reportNoMatrix(console::Prompter& prompter, int order);
 

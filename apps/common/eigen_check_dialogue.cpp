@@ -116,17 +116,13 @@ Worked workedOut(const exact::Matrix& m, bool steps, const exact::Options& engin
     return {.eigen = std::move(e), .working = std::move(working)};
 }
 
-void writeText(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 void writeResults(const Worked& w) {
-    writeText(present::shiftedMatrixText(w.eigen.shifted));
+    writeOut(present::shiftedMatrixText(w.eigen.shifted));
     if (w.working)
-        writeText(present::polynomialStepsText(*w.working, "det(A - λI)", present::kEigenLetter));
-    writeText(present::characteristicText(w.eigen.characteristic));
-    writeText(present::eigenvaluesText(w.eigen.roots));
-    writeText(present::eigenvectorsText(w.eigen, w.working.has_value()));
+        writeOut(present::polynomialStepsText(*w.working, "det(A - λI)", present::kEigenLetter));
+    writeOut(present::characteristicText(w.eigen.characteristic));
+    writeOut(present::eigenvaluesText(w.eigen.roots));
+    writeOut(present::eigenvectorsText(w.eigen, w.working.has_value()));
 }
 
 }  // namespace
@@ -166,7 +162,7 @@ bool checkEigenAnswers(console::Prompter& prompter, const exact::Matrix& m, std:
         },
         [&] { reportNoMemory(prompter, m.order()); });
     if (!judged) return true;
-    if (!judged->first.empty()) writeText("\n" + judged->first);
+    if (!judged->first.empty()) writeOut("\n" + judged->first);
     ++tally.verdicts;
     tally.anyWrong = tally.anyWrong || judged->second;
     return true;

@@ -17,23 +17,19 @@
 namespace dialogue {
 namespace {
 
-void write(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 // det(A - λI), with its working written first when asked for; the
 // characteristic polynomial goes on to the roots.
 exact::Polynomial characteristic(const exact::Matrix& a, bool steps, const exact::Options& engine) {
     if (!steps) return exact::characteristicPolynomial(a, engine);
     const exact::PolynomialSteps working =
         exact::polynomialCofactorSteps(exact::minusVariableOnDiagonal(a), engine);
-    write(present::polynomialStepsText(working, "det(A - λI)", present::kEigenLetter));
+    writeOut(present::polynomialStepsText(working, "det(A - λI)", present::kEigenLetter));
     return working.determinant;
 }
 
 void answer(console::Prompter& prompter, const exact::Matrix& a, std::size_t memoryBound,
             bool steps) {
-    write(present::shiftedMatrixText(exact::minusVariableOnDiagonal(a)));
+    writeOut(present::shiftedMatrixText(exact::minusVariableOnDiagonal(a)));
     if (!prompter.flush()) return;  // a closed pipe ends it before the work
     std::optional<exact::Eigen> e;
     try {
@@ -44,9 +40,9 @@ void answer(console::Prompter& prompter, const exact::Matrix& a, std::size_t mem
         reportNoMemory(prompter, a.order());
         return;
     }
-    write(present::characteristicText(e->characteristic));
-    write(present::eigenvaluesText(e->roots));
-    write(present::eigenvectorsText(*e, steps));
+    writeOut(present::characteristicText(e->characteristic));
+    writeOut(present::eigenvaluesText(e->roots));
+    writeOut(present::eigenvectorsText(*e, steps));
 }
 
 }  // namespace

@@ -19,10 +19,6 @@
 namespace dialogue {
 namespace {
 
-void write(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 // The document of a whole run: its sections numbered in order, the note of
 // what it needs at the top of the first.
 class EigenWriteupRun {
@@ -69,7 +65,7 @@ Next EigenWriteupRun::calculate(console::Prompter& prompter, console::Terminal& 
     // Read again now that the matrix is held.
     const std::size_t memoryBound = sys::memoryBound();
     if (!prompter.flush()) return Next::failed;  // a closed pipe ends it before the work
-    if (sections_ == 0) write(std::string{present::writeupPreamble(format_)});
+    if (sections_ == 0) writeOut(std::string{present::writeupPreamble(format_)});
     try {
         lay(*source.matrix, memoryBound, prompter);
     } catch (const std::bad_alloc&) {
@@ -77,7 +73,7 @@ Next EigenWriteupRun::calculate(console::Prompter& prompter, console::Terminal& 
     }
     // What was laid out before memory ran short still goes out: the
     // section's heading and matrix at least.
-    write(doc_.take());
+    writeOut(doc_.take());
     source.matrix.reset();
     return askAnotherAfterTypedLines(terminal, prompter);
 }

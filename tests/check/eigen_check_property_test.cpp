@@ -18,7 +18,7 @@
 
 #include "exact/eigen_check.hpp"
 
-namespace exact::property {
+namespace exact::eigen_property {
 namespace {
 
 using Kind = PolynomialSlip::Kind;
@@ -191,4 +191,4 @@ TEST(EigenPolynomialProperty, NamesOnlyThePlantedSlip) {
 }
 
 }  // namespace
-}  // namespace exact::property
+}  // namespace exact::eigen_property

@@ -14,6 +14,7 @@
 #include "tests/support/exact_support.hpp"
 
 namespace exact {
+namespace eigen_cases {
 namespace {
 
 using test::matrixOf;
@@ -291,4 +292,5 @@ TEST(EigenCheck, IsWrongWhenAnyAnswerIs) {
 }
 
 }  // namespace
+}  // namespace eigen_cases
 }  // namespace exact
