@@ -23,17 +23,26 @@ int digitsWidth(const exact::Integer& x) {
     return kDigit * static_cast<int>(std::min(digits, latex::kDigitsPerLine));
 }
 
-// "\frac" in a number made "\dfrac": a fraction at the size of the text around the matrix.
+// "\frac" in a number made "\dfrac" or "\tfrac": a fraction at the size of
+// the display or of the text around the matrix. Copied rather than inserted into:
+// GCC 12 at -O3 warns falsely (-Wrestrict) of an insertion into a string.
+std::string sized(const std::string& number, char size) {
+    const auto at = number.find("\\frac");
+    if (at == std::string::npos) return number;
+    std::string out(number, 0, at + 1);
+    out += size;
+    out.append(number, at + 1);
+    return out;
+}
+
 }  // namespace
 
 std::string displaySize(std::string number) {
-    if (const auto at = number.find("\\frac"); at != std::string::npos) number.insert(at + 1, "d");
-    return number;
+    return sized(number, 'd');
 }
 
 std::string textSize(std::string number) {
-    if (const auto at = number.find("\\frac"); at != std::string::npos) number.insert(at + 1, "t");
-    return number;
+    return sized(number, 't');
 }
 
 namespace {
